@@ -1,0 +1,23 @@
+// Kraterfahrt: fly a lander down to one of seven bodies of the solar system
+// and beyond.
+#include "Unit3.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Kraterfahrt"));
+    QApplication::setDesktopFileName(QStringLiteral("kraterfahrt"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+
+    vcl::TApplication application;
+    vcl::Application()->Initialize();
+    vcl::Application()->setMainFormOnTaskBar(true);
+    vcl::Application()->CreateForm(Form3);
+    vcl::Application()->CreateForm(Form1);
+    vcl::Application()->CreateForm(Form2);
+    return vcl::Application()->Run();
+}

@@ -1,0 +1,207 @@
+#include "Unit1.h"
+
+#include "vcl/Format.h"
+
+#include <algorithm>
+#include <cmath>
+
+TForm1* Form1 = nullptr;
+
+static const QString meldungAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
+
+TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Unit1.form"))
+{
+    field(QStringLiteral("Image1"), Image1);
+    field(QStringLiteral("Label1"), Label1);
+    field(QStringLiteral("ausgabeZeit"), ausgabeZeit);
+    field(QStringLiteral("ausgabeHoehe"), ausgabeHoehe);
+    field(QStringLiteral("ausgabeGeschwindigkeit"), ausgabeGeschwindigkeit);
+    field(QStringLiteral("ausgabeTreibstoff"), ausgabeTreibstoff);
+    field(QStringLiteral("Meldung"), Meldung);
+    field(QStringLiteral("GeschwindigkeitAnzeige"), GeschwindigkeitAnzeige);
+    field(QStringLiteral("PlanetAnzeige"), PlanetAnzeige);
+    field(QStringLiteral("Label2"), Label2);
+    field(QStringLiteral("Fallschirmlabel"), Fallschirmlabel);
+    field(QStringLiteral("CrashBild"), CrashBild);
+    field(QStringLiteral("Label3"), Label3);
+    field(QStringLiteral("Label4"), Label4);
+    field(QStringLiteral("FallschirmNutzbarkeit"), FallschirmNutzbarkeit);
+    field(QStringLiteral("startKnopf"), startKnopf);
+    field(QStringLiteral("treibstoffBox"), treibstoffBox);
+    field(QStringLiteral("abbrechenKnopf"), abbrechenKnopf);
+    field(QStringLiteral("TreibstoffAnzeige"), TreibstoffAnzeige);
+    field(QStringLiteral("HoeheAnzeige"), HoeheAnzeige);
+    field(QStringLiteral("resetKnopf"), resetKnopf);
+    field(QStringLiteral("FallschirmKnopf"), FallschirmKnopf);
+    field(QStringLiteral("ProzentText"), ProzentText);
+    field(QStringLiteral("Schubregulierung"), Schubregulierung);
+    field(QStringLiteral("Timer1"), Timer1);
+    field(QStringLiteral("Timer3"), Timer3);
+    field(QStringLiteral("Timer2"), Timer2);
+
+    handler(QStringLiteral("FormCreate"), &TForm1::FormCreate);
+    handler(QStringLiteral("startKnopfClick"), &TForm1::startKnopfClick);
+    handler(QStringLiteral("abbrechenKnopfClick"), &TForm1::abbrechenKnopfClick);
+    handler(QStringLiteral("resetKnopfClick"), &TForm1::resetKnopfClick);
+    handler(QStringLiteral("FallschirmKnopfClick"), &TForm1::FallschirmKnopfClick);
+    handler(QStringLiteral("PlanetAnzeigeClick"), &TForm1::PlanetAnzeigeClick);
+    handler(QStringLiteral("Timer1Timer"), &TForm1::Timer1Timer);
+    handler(QStringLiteral("Timer2Timer"), &TForm1::Timer2Timer);
+    handler(QStringLiteral("Timer3Timer"), &TForm1::Timer3Timer);
+}
+
+void TForm1::startwerteLaden()
+{
+    zeit = 0;
+    hoehe = 50000;
+    treibstoff = 10000;
+    velocity = 1000;
+    durchlauf = false;
+}
+
+void TForm1::FormCreate()
+{
+    startwerteLaden();
+    ausgeben();
+}
+
+void TForm1::startKnopfClick()
+{
+    Timer1->setEnabled(true);
+}
+
+void TForm1::abbrechenKnopfClick()
+{
+    Timer1->setEnabled(false);
+}
+
+void TForm1::resetKnopfClick()
+{
+    startwerteLaden();
+    ausgeben();
+    fallschirm = false;
+    Fallschirmlabel->setCaption(QStringLiteral("Fallschirm nicht ausgefahren"));
+    Fallschirmlabel->setFontColor(vcl::clRed);
+    FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
+    FallschirmNutzbarkeit->setFontColor(vcl::clRed);
+}
+
+void TForm1::FallschirmKnopfClick()
+{
+    if (velocity < 100) {
+        fallschirm = true;
+        Fallschirmlabel->setCaption(QStringLiteral("Fallschirm ausgefahren"));
+        Fallschirmlabel->setFontColor(vcl::clGreen);
+    }
+}
+
+void TForm1::PlanetAnzeigeClick()
+{
+    Form2->show();
+}
+
+void TForm1::Timer1Timer()
+{
+    berechnen();
+    ausgeben();
+}
+
+void TForm1::Timer2Timer()
+{
+    setHeight(616);
+    setWidth(1019);
+    Form2->setHeight(279);
+    Form2->setWidth(417);
+}
+
+void TForm1::Timer3Timer()
+{
+    if (!durchlauf) {
+        // The fireball shows only when the touchdown was judged a crash; a
+        // safe landing or a "win" has nothing to burn.
+        CrashBild->setVisible(Meldung->caption() == meldungAbsturz);
+        CrashBild->setAnimationSpeed(100);
+        CrashBild->setAnimate(true);
+        durchlauf = true;
+    } else {
+        CrashBild->setVisible(false);
+    }
+    Timer3->setEnabled(false);
+}
+
+void berechnen()
+{
+    TForm1& f = *Form1;
+    const int p = f.Schubregulierung->position();
+
+    if (f.treibstoffBox->checked() && f.treibstoff > 0) {
+        f.velocity = f.velocity - double(12 * p) / 10 - f.g / 10;
+        f.treibstoff = f.treibstoff - double(100 * p) / 10;
+    }
+    f.zeit = f.zeit + 0.1;
+    f.velocity = f.velocity + f.g / 10;
+    f.hoehe = f.hoehe - f.velocity / 10;
+
+    if (f.velocity > 100) {
+        f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
+        f.FallschirmNutzbarkeit->setFontColor(vcl::clRed);
+    } else {
+        f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nutzbar"));
+        f.FallschirmNutzbarkeit->setFontColor(vcl::clGreen);
+    }
+
+    if (f.fallschirm && f.velocity >= 15)
+        f.velocity = f.velocity - 2.5 - f.g / 10;
+
+    if (!(f.hoehe > 0)) {
+        f.hoehe = 0;
+        ausgeben();
+        f.Timer1->setEnabled(false);
+        if (f.velocity > 15)
+            f.Meldung->setCaption(meldungAbsturz);
+        else
+            f.Meldung->setCaption(QStringLiteral("Die Raumfähre ist sicher gelandet."));
+        f.Timer3->setEnabled(true);
+    }
+
+    QString& befehl = Form2->konsoleBefehl;
+    if (befehl == u"win") {
+        f.velocity = 0;
+        f.hoehe = 0;
+        befehl.clear();
+        f.Meldung->setCaption(QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!"));
+    } else if (befehl == u"fuel") {
+        f.treibstoff = 100000;
+        befehl.clear();
+    } else if (befehl == u"height") {
+        f.hoehe = 0;
+        befehl.clear();
+    }
+}
+
+// The fuel as a whole percentage of a full 10000 l tank, truncated. Fuel is
+// always a whole number of litres, so treibstoff * 100 is exact and the one
+// rounding division gives every whole percentage exactly (5900 l is 59 %,
+// where 5900 / 10000 * 100 would give 58.99...).
+static int prozent(double treibstoff)
+{
+    return vcl::TruncClamped(treibstoff * 100.0 / 10000.0);
+}
+
+void ausgeben()
+{
+    TForm1& f = *Form1;
+    using vcl::FormatFloat;
+    f.ausgabeZeit->setCaption(QStringLiteral("Zeit: ") + FormatFloat(QStringLiteral("##0.0"), f.zeit) + QStringLiteral(" s"));
+    f.ausgabeHoehe->setCaption(QStringLiteral("Höhe: ") + FormatFloat(QStringLiteral("##,##0.00"), f.hoehe) + QStringLiteral(" m"));
+    f.ausgabeGeschwindigkeit->setCaption(QStringLiteral("Geschw.: ") + FormatFloat(QStringLiteral("#,##0.00"), f.velocity)
+                                         + QStringLiteral(" m/s"));
+    f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(QStringLiteral("##,##0"), f.treibstoff)
+                                    + QStringLiteral(" l"));
+    if (f.hoehe > 0)
+        f.Meldung->setCaption(QStringLiteral("Viel Glück!"));
+    f.TreibstoffAnzeige->setPosition(vcl::TruncClamped(f.treibstoff));
+    f.HoeheAnzeige->setPosition(vcl::TruncClamped(50000 - f.hoehe));
+    f.GeschwindigkeitAnzeige->setValue(f.velocity / 100);
+    f.ProzentText->setCaption(QString::number(prozent(f.treibstoff)) + QStringLiteral(" %"));
+}

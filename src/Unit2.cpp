@@ -1,0 +1,31 @@
+#include "Unit2.h"
+
+TForm2* Form2 = nullptr;
+
+TForm2::TForm2() : TForm(QStringLiteral("TForm2"), QStringLiteral(":/layouts/Unit2.form"))
+{
+    field(QStringLiteral("Bild"), Bild);
+    field(QStringLiteral("AusgabeLabel"), AusgabeLabel);
+    field(QStringLiteral("KonsoleEingabe"), KonsoleEingabe);
+    field(QStringLiteral("Button1"), Button1);
+    handler(QStringLiteral("FormCreate"), &TForm2::FormCreate);
+    handler(QStringLiteral("Button1Click"), &TForm2::Button1Click);
+}
+
+void TForm2::FormCreate()
+{
+    Bild->setAnimate(true);
+    setDoubleBuffered(true);
+}
+
+void TForm2::Button1Click()
+{
+    const QString eingabe = KonsoleEingabe->text();
+    if (eingabe == u"win" || eingabe == u"fuel" || eingabe == u"height") {
+        konsoleBefehl = eingabe;
+        KonsoleEingabe->clear();
+        AusgabeLabel->setCaption(QStringLiteral("Kommando akzeptiert!"));
+    } else {
+        AusgabeLabel->setCaption(QStringLiteral("Kommando unbekannt!"));
+    }
+}

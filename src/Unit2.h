@@ -1,0 +1,23 @@
+// The hidden console: three commands that change a running landing.
+#pragma once
+
+#include "vcl/Forms.h"
+
+class TForm2 : public vcl::TForm {
+public:
+    TForm2();
+
+    vcl::TImage* Bild = nullptr;
+    vcl::TLabel* AusgabeLabel = nullptr;
+    vcl::TEdit* KonsoleEingabe = nullptr;
+    vcl::TButton* Button1 = nullptr;
+
+    void FormCreate();
+    void Button1Click();
+
+    // The one pending command, carried out and emptied by the next physics
+    // step; empty when none is pending.
+    QString konsoleBefehl;
+};
+
+extern TForm2* Form2;

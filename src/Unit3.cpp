@@ -1,0 +1,117 @@
+#include "Unit3.h"
+
+#include "vcl/Shell.h"
+
+TForm3* Form3 = nullptr;
+
+const std::array<Himmelskoerper, 7>& katalog()
+{
+    // Europa has no atmosphere to brake in, so its parachute button is hidden
+    // rather than left as the previous choice had it.
+    static const std::array<Himmelskoerper, 7> eintraege = {{
+        {QStringLiteral("Mond"), 1.62, QStringLiteral("Mond.png"), false},
+        {QStringLiteral("Mars"), 3.69, QStringLiteral("Mars.png"), true},
+        {QStringLiteral("Merkur"), 3.7, QStringLiteral("Merkur.png"), true},
+        {QStringLiteral("Venus"), 8.87, QStringLiteral("Venus.png"), true},
+        {QStringLiteral("Europa"), 1.32, QStringLiteral("Europa.png"), false},
+        {QStringLiteral("Kepler-186f"), 11.98, QStringLiteral("186f.png"), true},
+        {QStringLiteral("Kepler-452b"), 18.5, QStringLiteral("452b.png"), true},
+    }};
+    return eintraege;
+}
+
+const Himmelskoerper* katalogSuchen(const QString& name)
+{
+    for (const Himmelskoerper& eintrag : katalog())
+        if (eintrag.name == name)
+            return &eintrag;
+    return nullptr;
+}
+
+void katalogAnwenden(const Himmelskoerper& eintrag)
+{
+    Form1->PlanetAnzeige->loadFromFile(eintrag.bild);
+    Form1->g = eintrag.g;
+    Form1->FallschirmKnopf->setVisible(eintrag.fallschirmKnopf);
+}
+
+TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Unit3.form"))
+{
+    field(QStringLiteral("Image1"), Image1);
+    field(QStringLiteral("Image2"), Image2);
+    field(QStringLiteral("Image3"), Image3);
+    field(QStringLiteral("ProblemAusgabe"), ProblemAusgabe);
+    field(QStringLiteral("Label1"), Label1);
+    field(QStringLiteral("Label2"), Label2);
+    field(QStringLiteral("Button1"), Button1);
+    field(QStringLiteral("Button2"), Button2);
+    field(QStringLiteral("Button3"), Button3);
+    field(QStringLiteral("PlanetenAuswahl"), PlanetenAuswahl);
+    field(QStringLiteral("Button4"), Button4);
+    field(QStringLiteral("Timer1"), Timer1);
+
+    handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
+    handler(QStringLiteral("Button1Click"), &TForm3::Button1Click);
+    handler(QStringLiteral("Button2Click"), &TForm3::Button2Click);
+    handler(QStringLiteral("Button3Click"), &TForm3::Button3Click);
+    handler(QStringLiteral("Button4Click"), &TForm3::Button4Click);
+    handler(QStringLiteral("PlanetenAuswahlChange"), &TForm3::PlanetenAuswahlChange);
+    handler(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
+}
+
+void TForm3::FormCreate()
+{
+    setDoubleBuffered(true);
+}
+
+void TForm3::Button1Click()
+{
+    Form3->close();
+    Form1->close();
+    Form2->close();
+}
+
+void TForm3::Button2Click()
+{
+    if (katalogSuchen(PlanetenAuswahl->text())) {
+        Form1->show();
+        ProblemAusgabe->setCaption(QStringLiteral("Simulationsprogramm gestartet"));
+    } else {
+        ProblemAusgabe->setCaption(QStringLiteral("Kein gültiger Planet ausgewählt!"));
+    }
+    Form1->startwerteLaden();
+    ausgeben();
+    Form1->FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
+    Form1->FallschirmNutzbarkeit->setFontColor(vcl::clRed);
+    Form1->fallschirm = false;
+    Form1->Fallschirmlabel->setCaption(QStringLiteral("Fallschirm nicht ausgefahren"));
+    Form1->Fallschirmlabel->setFontColor(vcl::clRed);
+}
+
+void TForm3::Button3Click()
+{
+    vcl::ShellOpen(this, QStringLiteral("Programmhilfe.pdf"));
+}
+
+void TForm3::Button4Click()
+{
+    vcl::ShellOpen(this, QStringLiteral("Programmablauf.pap"));
+}
+
+void TForm3::PlanetenAuswahlChange()
+{
+    const QString text = PlanetenAuswahl->text();
+    if (const Himmelskoerper* eintrag = katalogSuchen(text))
+        katalogAnwenden(*eintrag);
+    Form1->abbrechenKnopf->setVisible(true);
+    Form1->resetKnopf->setVisible(true);
+    Form1->startKnopf->setVisible(true);
+    Form1->setCaption(text + QStringLiteral("-landungssimulation"));
+    Form1->Label1->setCaption(text + QStringLiteral("-landung"));
+}
+
+void TForm3::Timer1Timer()
+{
+    setWidth(800);
+    setHeight(450);
+}

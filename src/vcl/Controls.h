@@ -1,0 +1,213 @@
+// The controls the windows are made of, each thin over its Qt widget.
+#pragma once
+
+#include "Graphics.h"
+#include "Layout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QWidget>
+
+#include <memory>
+
+class QMovie;
+
+namespace vcl {
+
+// Runs an event handler behind the one boundary that reports any exception
+// (Application's message box) so that nothing unwinds through Qt.
+void dispatch(const Handler& handler);
+
+// Properties every control shares: place, size, visibility, font, colour,
+// tab order. Left/Top/Width/Height are in the window's client pixels.
+class ControlState {
+public:
+    bool applyCommon(QWidget* widget, const QString& key, const LayoutValue& value);
+
+    int tabOrder = -1;
+    TColor color = clNone;
+    TColor fontColor = clNone;
+    bool doubleBuffered = false;
+};
+
+template <class QtBase>
+class Control : public QtBase, public Persistent {
+public:
+    explicit Control(QWidget* parent) : QtBase(parent) {}
+
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver&) override
+    {
+        if (key == u"Color") {
+            setColor(colorFromName(value.toIdentifier()));
+            return true;
+        }
+        if (key == u"Font.Color") {
+            setFontColor(colorFromName(value.toIdentifier()));
+            return true;
+        }
+        return m_state.applyCommon(this, key, value);
+    }
+
+    int tabOrder() const override { return m_state.tabOrder; }
+    TColor color() const { return m_state.color; }
+    TColor fontColor() const { return m_state.fontColor; }
+
+    virtual void setColor(TColor color) { m_state.color = color; }
+    void setFontColor(TColor color)
+    {
+        if (m_state.fontColor == color)
+            return;
+        m_state.fontColor = color;
+        QPalette palette = QtBase::palette();
+        const QColor c = toQColor(color);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(role, c);
+        QtBase::setPalette(palette);
+    }
+
+protected:
+    ControlState m_state;
+};
+
+// A label: transparent over what lies beneath, sized to its text.
+class TLabel : public Control<QLabel> {
+public:
+    explicit TLabel(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+    bool isWindowed() const override { return false; }
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+    bool autoSize() const { return m_autoSize; }
+
+private:
+    bool m_autoSize = true;
+};
+
+// Text on an opaque background of its own colour, sized to its text.
+class TStaticText : public Control<QLabel> {
+public:
+    explicit TStaticText(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+    void setColor(TColor color) override;
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+};
+
+class TButton : public Control<QPushButton> {
+public:
+    explicit TButton(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+class TCheckBox : public Control<QCheckBox> {
+public:
+    explicit TCheckBox(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+
+    bool checked() const { return isChecked(); }
+
+protected:
+    // The whole rectangle toggles the box, caption or not.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+class TEdit : public Control<QLineEdit> {
+public:
+    explicit TEdit(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+    void setColor(TColor color) override;
+};
+
+// A drop-down list from which an item can only be chosen, not typed.
+class TComboBox : public Control<QComboBox> {
+public:
+    explicit TComboBox(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+
+    // The chosen item's text; empty while nothing is chosen.
+    QString text() const { return currentText(); }
+};
+
+// A slider whose position is clamped into its range.
+class TTrackBar : public Control<QSlider> {
+public:
+    explicit TTrackBar(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+
+    int position() const { return value(); }
+    void setPosition(int position);
+};
+
+// A progress bar that clamps a position outside its range to the nearest
+// end; QProgressBar on its own would ignore such a value.
+class TProgressBar : public Control<QProgressBar> {
+public:
+    explicit TProgressBar(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+
+    int position() const { return value(); }
+    void setPosition(int position);
+
+private:
+    void updateStyle();
+    TColor m_barColor = clNone;
+    TColor m_backgroundColor = clNone;
+};
+
+// A picture element. Pictures are drawn at their own size, from the top-left
+// corner or centred, and cut off at the element's edges.
+class TImage : public Control<QWidget> {
+public:
+    explicit TImage(QWidget* parent);
+    ~TImage() override;
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+    bool isWindowed() const override { return false; }
+
+    // Replaces the picture with the PNG or GIF in the file; on any failure
+    // throws std::runtime_error and keeps the old picture.
+    void loadFromFile(const QString& fileName);
+
+    bool hasPicture() const { return !m_still.isNull(); }
+    QSize pictureSize() const { return m_still.size(); }
+    // Changes whenever the picture is replaced; lets callers tell pictures apart.
+    qint64 pictureKey() const { return m_still.cacheKey(); }
+
+    // Plays a GIF picture's frames; a still picture ignores this.
+    void setAnimate(bool animate);
+    bool animate() const;
+    // Percent of the picture's own frame rate.
+    void setAnimationSpeed(int percent);
+    int animationSpeed() const { return m_speed; }
+    int currentFrame() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void setPicture(const QString& source, QPixmap still, int frameCount);
+
+    QString m_source;  // file or resource the picture came from, for the animation
+    QPixmap m_still;
+    int m_frameCount = 1;
+    std::unique_ptr<QMovie> m_movie;
+    int m_speed = 100;
+    bool m_center = false;
+    bool m_autoSize = false;
+    bool m_pressed = false;
+    Handler m_onClick;
+};
+
+}  // namespace vcl

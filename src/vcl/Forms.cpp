@@ -1,0 +1,269 @@
+#include "Forms.h"
+
+#include "Meter.h"
+#include "Timer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <map>
+
+namespace vcl {
+
+namespace {
+
+TApplication* g_application = nullptr;
+
+using Factory = std::function<QObject*(QWidget* parent)>;
+
+const std::map<QString, Factory>& factories()
+{
+    static const std::map<QString, Factory> table = {
+        {QStringLiteral("TLabel"), [](QWidget* p) -> QObject* { return new TLabel(p); }},
+        {QStringLiteral("TStaticText"), [](QWidget* p) -> QObject* { return new TStaticText(p); }},
+        {QStringLiteral("TButton"), [](QWidget* p) -> QObject* { return new TButton(p); }},
+        {QStringLiteral("TCheckBox"), [](QWidget* p) -> QObject* { return new TCheckBox(p); }},
+        {QStringLiteral("TEdit"), [](QWidget* p) -> QObject* { return new TEdit(p); }},
+        {QStringLiteral("TComboBox"), [](QWidget* p) -> QObject* { return new TComboBox(p); }},
+        {QStringLiteral("TTrackBar"), [](QWidget* p) -> QObject* { return new TTrackBar(p); }},
+        {QStringLiteral("TProgressBar"), [](QWidget* p) -> QObject* { return new TProgressBar(p); }},
+        {QStringLiteral("TImage"), [](QWidget* p) -> QObject* { return new TImage(p); }},
+        {QStringLiteral("TMeter"), [](QWidget* p) -> QObject* { return new TMeter(p); }},
+        {QStringLiteral("TTimer"), [](QWidget* p) -> QObject* { return new TTimer(p); }},
+    };
+    return table;
+}
+
+[[noreturn]] void layoutFailure(const QString& where, int line, const QString& what)
+{
+    throw LayoutError(QStringLiteral("%1, line %2: %3").arg(where).arg(line).arg(what).toStdString());
+}
+
+}  // namespace
+
+// --- TForm
+
+TForm::TForm(QString className, QString layoutResource)
+    : m_className(std::move(className)), m_layoutResource(std::move(layoutResource))
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+TForm::~TForm() = default;
+
+void TForm::create()
+{
+    QFile file(m_layoutResource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw LayoutError("cannot read layout " + m_layoutResource.toStdString());
+    build(parseLayout(QString::fromUtf8(file.readAll())));
+    if (m_onCreate)
+        m_onCreate();
+}
+
+void TForm::build(const LayoutObject& layout)
+{
+    const QString& where = m_layoutResource;
+    if (layout.className != m_className)
+        layoutFailure(where, layout.line, QStringLiteral("the window is a %1, not a %2").arg(m_className, layout.className));
+    setObjectName(layout.name);
+    for (const LayoutProperty& property : layout.properties) {
+        try {
+            if (!setLayoutProperty(property.key, property.value, *this))
+                layoutFailure(where, property.line, QStringLiteral("%1 has no property %2").arg(m_className, property.key));
+        } catch (const LayoutError&) {
+            throw;
+        } catch (const std::exception& error) {
+            layoutFailure(where, property.line, QString::fromUtf8(error.what()));
+        }
+    }
+
+    QHash<QString, QObject*> byName;
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+    for (const LayoutObject& child : layout.children) {
+        const auto factory = factories().find(child.className);
+        if (factory == factories().end())
+            layoutFailure(where, child.line, QStringLiteral("unknown element class %1").arg(child.className));
+        if (byName.contains(child.name))
+            layoutFailure(where, child.line, QStringLiteral("%1 is declared twice").arg(child.name));
+        QObject* object = factory->second(this);
+        object->setObjectName(child.name);
+        auto* persistent = dynamic_cast<Persistent*>(object);
+        for (const LayoutProperty& property : child.properties) {
+            try {
+                if (!persistent->setLayoutProperty(property.key, property.value, *this))
+                    layoutFailure(where, property.line,
+                                  QStringLiteral("%1 (%2) has no property %3").arg(child.name, child.className, property.key));
+            } catch (const LayoutError&) {
+                throw;
+            } catch (const std::exception& error) {
+                layoutFailure(where, property.line, QStringLiteral("%1.%2: %3")
+                                                        .arg(child.name, property.key, QString::fromUtf8(error.what())));
+            }
+        }
+        if (!child.children.isEmpty())
+            layoutFailure(where, child.line, QStringLiteral("%1 cannot hold elements").arg(child.name));
+        byName.insert(child.name, object);
+        m_elements << object;
+    }
+
+    // Bind every declared element, and insist that every element is declared,
+    // so a renamed element cannot be silently left behind.
+    for (const Field& field : m_fields) {
+        QObject* object = byName.take(field.name);
+        if (!object)
+            layoutFailure(where, layout.line, QStringLiteral("the layout has no element %1").arg(field.name));
+        if (!field.bind(object))
+            layoutFailure(where, layout.line, QStringLiteral("%1 is of the wrong class").arg(field.name));
+    }
+    if (!byName.isEmpty())
+        layoutFailure(where, layout.line, QStringLiteral("element %1 has no field in %2").arg(byName.keys().first(), m_className));
+    for (auto it = m_handlers.constBegin(); it != m_handlers.constEnd(); ++it)
+        if (!m_boundHandlers.contains(it.key()))
+            layoutFailure(where, layout.line, QStringLiteral("handler %1 is bound to no event").arg(it.key()));
+
+    // Windowed controls lie above pictures, labels and gauges, and among
+    // themselves stack in creation order.
+    for (QObject* object : std::as_const(m_elements)) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        auto* persistent = dynamic_cast<Persistent*>(object);
+        if (!widget)
+            continue;
+        if (persistent->isWindowed())
+            widget->raise();
+        if (persistent->tabOrder() >= 0)
+            tabOrder.emplace_back(persistent->tabOrder(), widget);
+    }
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+}
+
+bool TForm::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
+{
+    if (key == u"Caption") {
+        setCaption(value.toString());
+    } else if (key == u"Width") {
+        setWidth(value.toInt());
+    } else if (key == u"Height") {
+        setHeight(value.toInt());
+    } else if (key == u"ClientWidth") {
+        resize(value.toInt(), height());
+    } else if (key == u"ClientHeight") {
+        resize(width(), value.toInt());
+    } else if (key == u"Color") {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, toQColor(colorFromName(value.toIdentifier())));
+        setPalette(p);
+        setAutoFillBackground(true);
+    } else if (key == u"Font.Color") {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, toQColor(colorFromName(value.toIdentifier())));
+        setPalette(p);
+    } else if (key == u"Font.Name" || key == u"Font.Height" || key == u"Font.Style" || key == u"Font.Charset") {
+        ControlState state;
+        state.applyCommon(this, key, value);
+    } else if (key == u"DoubleBuffered") {
+        setDoubleBuffered(value.toBool());
+    } else if (key == u"AutoScroll" || key == u"PixelsPerInch" || key == u"BorderStyle" || key == u"BorderIcons") {
+        // Our windows keep every element inside the client area and have the
+        // standard sizeable frame with all its buttons.
+    } else if (key == u"OnCreate") {
+        m_onCreate = [handler = handlers.resolveHandler(value.toIdentifier())] { dispatch(handler); };
+    } else {
+        return false;
+    }
+    return true;
+}
+
+Handler TForm::resolveHandler(const QString& name)
+{
+    const auto it = m_handlers.constFind(name);
+    if (it == m_handlers.constEnd())
+        throw LayoutError(QStringLiteral("%1 has no handler %2").arg(m_className, name).toStdString());
+    if (!m_boundHandlers.contains(name))
+        m_boundHandlers << name;
+    return *it;
+}
+
+void TForm::setWidth(int outer)
+{
+    const int client = std::max(outer - FrameWidth, 1);
+    if (width() != client)
+        resize(client, height());
+}
+
+void TForm::setHeight(int outer)
+{
+    const int client = std::max(outer - FrameHeight, 1);
+    if (height() != client)
+        resize(width(), client);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    // Closing a window only hides it; closing the main window ends the program.
+    event->accept();
+    if (g_application && g_application->mainForm() == this)
+        g_application->mainFormClosed();
+}
+
+// --- TApplication
+
+TApplication::TApplication()
+{
+    Q_ASSERT(!g_application);
+    g_application = this;
+}
+
+TApplication::~TApplication()
+{
+    // Later windows may refer to earlier ones while they go; release them in
+    // reverse order of creation.
+    while (!m_forms.empty())
+        m_forms.pop_back();
+    g_application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::adopt(std::unique_ptr<TForm> form)
+{
+    if (!m_mainForm)
+        m_mainForm = form.get();
+    m_forms.push_back(std::move(form));
+}
+
+int TApplication::Run()
+{
+    if (m_mainForm)
+        m_mainForm->show();
+    return QApplication::exec();
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+                    QString::fromUtf8(error.what()), QMessageBox::Ok);
+    box.exec();
+}
+
+void TApplication::mainFormClosed()
+{
+    QApplication::quit();
+}
+
+TApplication* Application()
+{
+    Q_ASSERT(g_application);
+    return g_application;
+}
+
+}  // namespace vcl

@@ -1,0 +1,132 @@
+// Windows with declarative layouts, and the application object that owns them.
+#pragma once
+
+#include "Controls.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vcl {
+
+class TForm : public QWidget, public Persistent, public HandlerResolver {
+public:
+    // Width and height in a layout, and in setWidth/setHeight, are outer sizes
+    // that include the frame of a classic desktop window: these are the
+    // frame's extra pixels, so that the client area a layout implies is the
+    // same on every desktop.
+    static constexpr int FrameWidth = 16;
+    static constexpr int FrameHeight = 38;
+
+    ~TForm() override;
+
+    // Loads the layout, binds elements and handlers, then runs OnCreate.
+    // Throws LayoutError when anything in the layout does not resolve.
+    void create();
+
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    int outerWidth() const { return width() + FrameWidth; }
+    int outerHeight() const { return height() + FrameHeight; }
+    void setWidth(int outerWidth);
+    void setHeight(int outerHeight);
+    void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
+    bool doubleBuffered() const { return m_doubleBuffered; }
+
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+    Handler resolveHandler(const QString& name) override;
+
+    // The elements the layout created, in creation order.
+    const QList<QObject*>& elements() const { return m_elements; }
+
+protected:
+    TForm(QString className, QString layoutResource);
+
+    // Declares an element the layout must create under this name and type.
+    template <class T>
+    void field(const QString& name, T*& slot)
+    {
+        m_fields.push_back({name, [&slot](QObject* object) {
+                                slot = dynamic_cast<T*>(object);
+                                return slot != nullptr;
+                            }});
+    }
+
+    // Declares a handler the layout may bind by name; every one must be bound.
+    template <class Form>
+    void handler(const QString& name, void (Form::*method)())
+    {
+        m_handlers.insert(name, [this, method] { (static_cast<Form*>(this)->*method)(); });
+    }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct Field {
+        QString name;
+        std::function<bool(QObject*)> bind;
+    };
+
+    void build(const LayoutObject& layout);
+
+    QString m_className;
+    QString m_layoutResource;
+    std::vector<Field> m_fields;
+    QHash<QString, Handler> m_handlers;
+    QList<QString> m_boundHandlers;
+    QList<QObject*> m_elements;
+    Handler m_onCreate;
+    bool m_doubleBuffered = false;
+};
+
+class TApplication : public QObject {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize();
+    void setMainFormOnTaskBar(bool on) { m_mainFormOnTaskBar = on; }
+    bool mainFormOnTaskBar() const { return m_mainFormOnTaskBar; }
+
+    // Creates a window, stores it in its global before its layout is loaded
+    // (OnCreate handlers reach windows through their globals) and takes
+    // ownership. The first window created becomes the main window.
+    template <class T>
+    void CreateForm(T*& reference)
+    {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        adopt(std::move(form));
+        reference->create();
+    }
+
+    TForm* mainForm() const { return m_mainForm; }
+
+    // Shows the main window and runs the event loop until it closes.
+    int Run();
+
+    // The default reporting of an exception that left an event handler: a
+    // message box with an error icon, after which the event loop goes on.
+    void HandleException(const std::exception& error);
+
+    // Closing the main window ends the event loop.
+    void mainFormClosed();
+
+private:
+    void adopt(std::unique_ptr<TForm> form);
+
+    std::vector<std::unique_ptr<TForm>> m_forms;
+    TForm* m_mainForm = nullptr;
+    bool m_mainFormOnTaskBar = false;
+};
+
+// The one application object; created on first use, after QApplication.
+TApplication* Application();
+
+}  // namespace vcl

@@ -1,0 +1,109 @@
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPalette>
+
+#include <stdexcept>
+
+namespace vcl {
+
+QColor toQColor(TColor color)
+{
+    if (color == clNone)
+        return {};
+    if ((color & clSystemColor) == clSystemColor) {
+        const QPalette palette = QApplication::palette();
+        switch (color) {
+        case clWindowText: return palette.color(QPalette::WindowText);
+        case clBtnFace: return palette.color(QPalette::Button);
+        case clMenuHighlight: return palette.color(QPalette::Highlight);
+        default: return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+TColor colorFromName(const QString& name)
+{
+    static const QHash<QString, TColor> named = {
+        {QStringLiteral("clBlack"), clBlack},     {QStringLiteral("clRed"), clRed},
+        {QStringLiteral("clGreen"), clGreen},     {QStringLiteral("clLime"), clLime},
+        {QStringLiteral("clAqua"), clAqua},       {QStringLiteral("clWhite"), clWhite},
+        {QStringLiteral("clOlive"), clOlive},     {QStringLiteral("clFuchsia"), clFuchsia},
+        {QStringLiteral("clSilver"), clSilver},   {QStringLiteral("clNavy"), clNavy},
+        {QStringLiteral("clGray"), clGray},       {QStringLiteral("clNone"), clNone},
+        {QStringLiteral("clWindowText"), clWindowText},
+        {QStringLiteral("clBtnFace"), clBtnFace},
+        {QStringLiteral("clMenuHighlight"), clMenuHighlight},
+    };
+    if (const auto it = named.constFind(name); it != named.constEnd())
+        return *it;
+    if (name.startsWith(u'$')) {
+        bool ok = false;
+        const uint value = name.mid(1).toUInt(&ok, 16);
+        if (ok)
+            return value;
+    }
+    throw std::invalid_argument("unknown colour " + name.toStdString());
+}
+
+namespace {
+
+// Loads a font file once; returns the family it registers, or an empty
+// string when the file is not there (the caller then falls back).
+QString loadFontFile(const QString& path)
+{
+    static QHash<QString, QString> loaded;
+    if (const auto it = loaded.constFind(path); it != loaded.constEnd())
+        return *it;
+    QString family;
+    if (QFile::exists(path)) {
+        const int id = QFontDatabase::addApplicationFont(path);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (!families.isEmpty())
+            family = families.first();
+    }
+    loaded.insert(path, family);
+    return family;
+}
+
+}  // namespace
+
+QString fontFamily(const QString& windowsName)
+{
+#ifdef Q_OS_WIN
+    // Windows has every face the layouts name.
+    return windowsName;
+#else
+    if (windowsName == u"Tahoma") {
+        // Wine's metric-compatible Tahoma is not on fontconfig's path.
+        const QString family = loadFontFile(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+        return family.isEmpty() ? QStringLiteral("DejaVu Sans") : family;
+    }
+    if (windowsName == u"Arial Narrow")
+        return QStringLiteral("Liberation Sans Narrow");
+    if (windowsName == u"Forte")
+        return QStringLiteral("Kaushan Script");
+    if (windowsName == u"Fixedsys") {
+        // Wine's fixedsys.ttf holds a single 15 px bitmap strike; the layouts
+        // ask for 11, 27 and 48 px, which need a scalable terminal face.
+        return QStringLiteral("Terminus (TTF)");
+    }
+    return windowsName;
+#endif
+}
+
+QFont makeFont(const QString& windowsName, int pixelHeight, bool bold)
+{
+    QFont font(fontFamily(windowsName));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+}  // namespace vcl

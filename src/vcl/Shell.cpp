@@ -1,0 +1,47 @@
+#include "Shell.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+#include <QWidget>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
+namespace vcl {
+
+namespace {
+
+std::function<void(const QString&)>& opener()
+{
+    static std::function<void(const QString&)> replacement;
+    return replacement;
+}
+
+}  // namespace
+
+void setShellOpener(std::function<void(const QString&)> replacement)
+{
+    opener() = std::move(replacement);
+}
+
+void ShellOpen(QWidget* parent, const QString& fileName)
+{
+    const QString path = QDir::current().absoluteFilePath(fileName);
+    if (opener()) {
+        opener()(path);
+        return;
+    }
+#ifdef Q_OS_WIN
+    const HWND window = parent ? reinterpret_cast<HWND>(parent->winId()) : nullptr;
+    ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(fileName.utf16()), nullptr, nullptr,
+                  SW_SHOWNORMAL);
+#else
+    Q_UNUSED(parent);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#endif
+}
+
+}  // namespace vcl

@@ -1,0 +1,76 @@
+// Shared fixtures for the test programs.
+#pragma once
+
+#include "Unit3.h"
+#include "vcl/Format.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
+namespace testsupport {
+
+// The game's three windows, created as the program creates them, with German
+// separators so that read-outs compare the same under every C locale.
+class GameWindows {
+public:
+    GameWindows()
+    {
+        vcl::FormatSettings() = vcl::TFormatSettings::german();
+        m_app.Initialize();
+        m_app.CreateForm(Form3);
+        m_app.CreateForm(Form1);
+        m_app.CreateForm(Form2);
+    }
+    ~GameWindows()
+    {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+
+private:
+    vcl::TApplication m_app;
+};
+
+// Records, and then closes, every message box that opens while it lives:
+// the application's report of an exception runs a modal box.
+class MessageBoxCatcher : public QObject {
+public:
+    MessageBoxCatcher()
+    {
+        m_poll.setInterval(5);
+        connect(&m_poll, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                icons << box->icon();
+                box->accept();
+            }
+        });
+        m_poll.start();
+    }
+
+    QStringList texts;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    QTimer m_poll;
+};
+
+// The widgets of `expected` in the order the focus chain visits them,
+// starting from the first; widgets not in `expected` are skipped.
+inline QList<QWidget*> focusOrder(const QList<QWidget*>& expected)
+{
+    QList<QWidget*> order;
+    QWidget* widget = expected.first();
+    do {
+        if (expected.contains(widget) && !order.contains(widget))
+            order << widget;
+        widget = widget->nextInFocusChain();
+    } while (widget != expected.first());
+    return order;
+}
+
+}  // namespace testsupport

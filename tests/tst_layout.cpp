@@ -1,0 +1,175 @@
+// Every element and every handler a layout names resolves, in both
+// directions, and the game's three layouts build their windows completely.
+#include "testsupport.h"
+
+#include <QtTest>
+
+#include <QTemporaryFile>
+
+namespace {
+
+class TestForm : public vcl::TForm {
+public:
+    explicit TestForm(const QString& path) : TForm(QStringLiteral("TTestForm"), path)
+    {
+        field(QStringLiteral("Knopf"), Knopf);
+        field(QStringLiteral("Bild"), Bild);
+        handler(QStringLiteral("KnopfClick"), &TestForm::KnopfClick);
+    }
+    void KnopfClick() { ++clicks; }
+
+    vcl::TButton* Knopf = nullptr;
+    vcl::TImage* Bild = nullptr;
+    int clicks = 0;
+};
+
+const char* const kGood = R"(object Test: TTestForm
+  Caption = 'Prüfung ''eins'''
+  ClientWidth = 200
+  ClientHeight = 100
+  object Bild: TImage
+    Left = -5
+    Top = 0
+    Width = 50
+    Height = 50
+  end
+  object Knopf: TButton
+    Left = 10
+    Top = 20
+    Width = 80
+    Height = 25
+    Caption = 'Los'
+    OnClick = KnopfClick
+  end
+end
+)";
+
+}  // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void goodLayoutBinds();
+    void brokenLayouts_data();
+    void brokenLayouts();
+    void gameWindows();
+    void simulationWindowStacking();
+
+private:
+    vcl::TApplication m_app;
+};
+
+static QString writeLayout(QTemporaryFile& file, const QByteArray& text)
+{
+    if (!file.open())
+        return {};
+    file.write(text);
+    file.close();
+    return file.fileName();
+}
+
+void TestLayout::goodLayoutBinds()
+{
+    QTemporaryFile file;
+    TestForm form(writeLayout(file, kGood));
+    form.create();
+    QCOMPARE(form.caption(), QStringLiteral("Prüfung 'eins'"));
+    QCOMPARE(form.size(), QSize(200, 100));
+    QCOMPARE(form.Knopf->geometry(), QRect(10, 20, 80, 25));
+    QCOMPARE(form.Bild->pos(), QPoint(-5, 0));
+    QTest::mouseClick(form.Knopf, Qt::LeftButton);
+    QCOMPARE(form.clicks, 1);
+}
+
+void TestLayout::brokenLayouts_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("complaint");
+    QTest::newRow("unknown handler") << QByteArray("OnClick = KnopfClick") << QByteArray("OnClick = KnopfKlick")
+                                     << "no handler KnopfKlick";
+    QTest::newRow("handler bound nowhere") << QByteArray("    OnClick = KnopfClick\n") << QByteArray()
+                                           << "handler KnopfClick is bound to no event";
+    QTest::newRow("element missing") << QByteArray("object Bild: TImage") << QByteArray("object Bild2: TImage")
+                                     << "no element Bild";
+    QTest::newRow("element of the wrong class") << QByteArray("object Bild: TImage")
+                                                << QByteArray("object Bild: TLabel") << "wrong class";
+    QTest::newRow("unknown class") << QByteArray("TImage") << QByteArray("TPicture") << "unknown element class";
+    QTest::newRow("unknown property") << QByteArray("Caption = 'Los'") << QByteArray("Capton = 'Los'")
+                                      << "has no property Capton";
+    QTest::newRow("wrong value type") << QByteArray("Left = 10") << QByteArray("Left = 'zehn'")
+                                      << "a number was expected";
+    QTest::newRow("window class") << QByteArray("TTestForm") << QByteArray("TOtherForm") << "is a TTestForm";
+    QTest::newRow("unterminated string") << QByteArray("'Los'") << QByteArray("'Los") << "unterminated";
+    QTest::newRow("missing end") << QByteArray("  end\nend\n") << QByteArray("  end\n") << "name was expected";
+}
+
+void TestLayout::brokenLayouts()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, complaint);
+    QByteArray text(kGood);
+    QVERIFY(text.contains(from));
+    text.replace(text.lastIndexOf(from), from.size(), to);
+    QTemporaryFile file;
+    TestForm form(writeLayout(file, text));
+    try {
+        form.create();
+        QFAIL("the layout was accepted");
+    } catch (const vcl::LayoutError& error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(complaint), error.what());
+    }
+}
+
+void TestLayout::gameWindows()
+{
+    testsupport::GameWindows windows;
+    QCOMPARE(Form1->size(), QSize(1019 - 16, 616 - 38));
+    QCOMPARE(Form2->size(), QSize(401, 241));
+    QCOMPARE(Form3->size(), QSize(784, 412));
+    QCOMPARE(Form1->caption(), QStringLiteral("Kraterfahrtssimulation"));
+    QCOMPARE(Form2->caption(), QStringLiteral("Konsole"));
+    QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
+    QCOMPARE(Form1->elements().size(), 27);
+    QCOMPARE(Form3->PlanetenAuswahl->count(), 7);
+    QCOMPARE(Form3->PlanetenAuswahl->currentIndex(), -1);
+    QVERIFY(Form1->Timer2->enabled());
+    QVERIFY(!Form1->Timer1->enabled());
+    QVERIFY(!Form1->Timer3->enabled());
+    QCOMPARE(Form1->Timer1->interval(), 100);
+    QCOMPARE(Form1->Timer3->interval(), 5000);
+    QCOMPARE(Form1->Timer2->interval(), 10);
+    QCOMPARE(Form1->Schubregulierung->position(), 1);
+    QCOMPARE(Form1->HoeheAnzeige->position(), 0);  // the first refresh moved it from 50000
+    QCOMPARE(Form1->Image1->pictureSize(), QSize(1138, 642));
+
+    // Keyboard focus follows the tab orders, not the creation order.
+    const QList<QWidget*> chain = {Form1->resetKnopf, Form1->startKnopf, Form1->treibstoffBox,
+                                   Form1->abbrechenKnopf, Form1->TreibstoffAnzeige, Form1->HoeheAnzeige,
+                                   Form1->FallschirmKnopf, Form1->ProzentText, Form1->Schubregulierung};
+    QCOMPARE(testsupport::focusOrder(chain), chain);
+}
+
+void TestLayout::simulationWindowStacking()
+{
+    testsupport::GameWindows windows;
+    // Pictures, labels and the gauge lie beneath every windowed control.
+    const QObjectList children = Form1->children();
+    auto stack = [&](QObject* o) { return children.indexOf(o); };
+    QVERIFY(stack(Form1->Image1) < stack(Form1->Label1));
+    QVERIFY(stack(Form1->CrashBild) < stack(Form1->startKnopf));
+    QVERIFY(stack(Form1->FallschirmNutzbarkeit) < stack(Form1->startKnopf));
+    QVERIFY(stack(Form1->Label3) < stack(Form1->treibstoffBox));
+    QVERIFY(stack(Form1->TreibstoffAnzeige) < stack(Form1->ProzentText));
+    // So a click on the start of Label3 toggles the box above it.
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    const QPoint onLabel = Form1->Label3->geometry().topLeft() + QPoint(20, 6);
+    QCOMPARE(Form1->childAt(onLabel), static_cast<QWidget*>(Form1->treibstoffBox));
+    QTest::mouseClick(Form1->treibstoffBox, Qt::LeftButton, {}, Form1->treibstoffBox->mapFrom(Form1, onLabel));
+    QVERIFY(Form1->treibstoffBox->checked());
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,289 @@
+// A landing flown through the real controls of the simulation window: the
+// step timer drives it, the buttons act as labelled, and the after-landing
+// pass, the size lock and the console behave as the player expects.
+#include "testsupport.h"
+
+#include <QtTest>
+
+using testsupport::GameWindows;
+
+namespace {
+
+const QString kSicher = QStringLiteral("Die Raumfähre ist sicher gelandet.");
+const QString kAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
+
+void click(QWidget* widget)
+{
+    QVERIFY(widget->isVisible());
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Chooses a body and presses "Starten", as the player does in the menu.
+void startFrom(const QString& body)
+{
+    Form3->show();
+    Form3->PlanetenAuswahl->setCurrentIndex(Form3->PlanetenAuswahl->findText(body));
+    emit Form3->PlanetenAuswahl->activated(Form3->PlanetenAuswahl->currentIndex());
+    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+}
+
+}  // namespace
+
+class TestSimWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_windows = std::make_unique<GameWindows>(); }
+    void cleanup() { m_windows.reset(); }
+
+    void layout();
+    void crashOnMarsAndTheFireball();
+    void safeLandingWithThrustAndParachute();
+    void stopThenStartResumes();
+    void resetDuringAFlight();
+    void parachuteButton_data();
+    void parachuteButton();
+    void startDuringTheAfterLandingPassKeepsItsTime();
+    void sizeLock();
+    void closingHidesAndTheFlightGoesOn();
+    void bodyPictureOpensTheConsole();
+    void lamps_data();
+    void lamps();
+
+private:
+    std::unique_ptr<GameWindows> m_windows;
+};
+
+void TestSimWindow::layout()
+{
+    QCOMPARE(Form1->Image1->geometry(), QRect(-28, -27, 1033, 645));
+    QCOMPARE(Form1->GeschwindigkeitAnzeige->geometry(), QRect(312, 309, 129, 110));
+    QCOMPARE(Form1->PlanetAnzeige->geometry(), QRect(602, -8, 100, 100));
+    QCOMPARE(Form1->CrashBild->geometry(), QRect(466, 197, 71, 100));
+    QCOMPARE(Form1->startKnopf->geometry(), QRect(654, 350, 83, 25));
+    QCOMPARE(Form1->treibstoffBox->geometry(), QRect(474, 174, 129, 17));
+    QCOMPARE(Form1->TreibstoffAnzeige->geometry(), QRect(498, 424, 105, 19));
+    QCOMPARE(Form1->HoeheAnzeige->geometry(), QRect(466, 350, 18, 98));
+    QCOMPARE(Form1->Schubregulierung->geometry(), QRect(552, 197, 150, 28));
+    QCOMPARE(Form1->HoeheAnzeige->orientation(), Qt::Vertical);
+    QCOMPARE(Form1->Label4->caption(), QStringLiteral("0.1              2"));
+    QCOMPARE(Form1->Meldung->font().bold(), true);
+    QCOMPARE(Form1->Meldung->font().pixelSize(), 27);
+    for (QWidget* button : {static_cast<QWidget*>(Form1->startKnopf), static_cast<QWidget*>(Form1->abbrechenKnopf),
+                            static_cast<QWidget*>(Form1->resetKnopf), static_cast<QWidget*>(Form1->FallschirmKnopf),
+                            static_cast<QWidget*>(Form1->CrashBild)})
+        QVERIFY(!button->isVisibleTo(Form1));
+    // Every element lies inside the client area (the cockpit picture may
+    // overhang; it is cut off), so no scroll bars are needed.
+    const QRect client = Form1->rect();
+    for (QObject* object : Form1->elements()) {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget != Form1->Image1 && widget != Form1->PlanetAnzeige)
+            QVERIFY2(client.contains(widget->geometry()), qPrintable(widget->objectName()));
+    }
+}
+
+void TestSimWindow::crashOnMarsAndTheFireball()
+{
+    startFrom(QStringLiteral("Mars"));
+    QCOMPARE(Form1->g, 3.69);
+    Form1->hoehe = 3000;
+    click(Form1->startKnopf);
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->Meldung->caption(), kAbsturz, 10000);
+    QVERIFY(!Form1->Timer1->enabled());
+    QVERIFY(Form1->Timer3->enabled());
+    QCOMPARE(Form1->hoehe, 0.0);
+    QVERIFY(!Form1->CrashBild->isVisible());
+
+    // Five seconds later the first pass shows the fireball burning.
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->durchlauf, 7000);
+    QVERIFY(Form1->CrashBild->isVisible());
+    QVERIFY(Form1->CrashBild->animate());
+    QCOMPARE(Form1->CrashBild->animationSpeed(), 100);
+    QVERIFY(!Form1->Timer3->enabled());
+
+    // Starting again lands again at once; the next pass hides the fireball.
+    click(Form1->startKnopf);
+    QTRY_VERIFY(Form1->Timer3->enabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!Form1->Timer3->enabled(), 7000);
+    QVERIFY(!Form1->CrashBild->isVisible());
+    QVERIFY(Form1->durchlauf);
+
+    // Reset gives the next landing a first pass of its own.
+    click(Form1->resetKnopf);
+    QVERIFY(!Form1->durchlauf);
+}
+
+void TestSimWindow::safeLandingWithThrustAndParachute()
+{
+    startFrom(QStringLiteral("Mars"));
+    Form1->hoehe = 500;
+    Form1->velocity = 300;
+    click(Form1->treibstoffBox);
+    QVERIFY(Form1->treibstoffBox->checked());
+    Form1->Schubregulierung->setFocus();
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(Form1->Schubregulierung, Qt::Key_Right);
+    QCOMPARE(Form1->Schubregulierung->position(), 10);
+
+    click(Form1->startKnopf);
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->velocity < 100, 5000);
+    click(Form1->FallschirmKnopf);
+    QVERIFY(Form1->fallschirm);
+    QCOMPARE(Form1->Fallschirmlabel->caption(), QStringLiteral("Fallschirm ausgefahren"));
+    QCOMPARE(Form1->Fallschirmlabel->fontColor(), vcl::clGreen);
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->velocity < 40, 5000);
+    click(Form1->treibstoffBox);
+    QVERIFY(!Form1->treibstoffBox->checked());
+
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->Meldung->caption(), kSicher, 20000);
+    QVERIFY(Form1->velocity <= 15);
+    QVERIFY(Form1->treibstoff < 10000);
+    // A safe landing has nothing to burn.
+    QTRY_VERIFY_WITH_TIMEOUT(Form1->durchlauf, 7000);
+    QVERIFY(!Form1->CrashBild->isVisible());
+}
+
+void TestSimWindow::stopThenStartResumes()
+{
+    startFrom(QStringLiteral("Merkur"));
+    click(Form1->startKnopf);
+    QTRY_VERIFY(Form1->zeit >= 0.25);
+    click(Form1->abbrechenKnopf);
+    const double zeit = Form1->zeit, hoehe = Form1->hoehe, velocity = Form1->velocity;
+    const QString hoeheText = Form1->ausgabeHoehe->caption();
+    QTest::qWait(350);
+    QCOMPARE(Form1->zeit, zeit);
+    QCOMPARE(Form1->hoehe, hoehe);
+    QCOMPARE(Form1->velocity, velocity);
+    QCOMPARE(Form1->ausgabeHoehe->caption(), hoeheText);
+    click(Form1->startKnopf);
+    QTRY_VERIFY(Form1->zeit > zeit);
+    // Each tick since the resume added Mercury's 0.37 m/s to the old speed.
+    const double ticks = std::round((Form1->zeit - zeit) / 0.1);
+    QVERIFY(ticks >= 1);
+    QVERIFY(std::fabs(Form1->velocity - (velocity + 0.37 * ticks)) < 1e-9);
+}
+
+void TestSimWindow::resetDuringAFlight()
+{
+    startFrom(QStringLiteral("Venus"));
+    Form1->velocity = 50;
+    click(Form1->startKnopf);
+    QTRY_VERIFY(Form1->zeit > 0.15);
+    click(Form1->FallschirmKnopf);
+    QVERIFY(Form1->fallschirm);
+    click(Form1->resetKnopf);
+    QCOMPARE(Form1->zeit, 0.0);
+    QCOMPARE(Form1->hoehe, 50000.0);
+    QCOMPARE(Form1->velocity, 1000.0);
+    QCOMPARE(Form1->treibstoff, 10000.0);
+    QVERIFY(!Form1->fallschirm);
+    QCOMPARE(Form1->g, 8.87);
+    QCOMPARE(Form1->Fallschirmlabel->caption(), QStringLiteral("Fallschirm nicht ausgefahren"));
+    QCOMPARE(Form1->Fallschirmlabel->fontColor(), vcl::clRed);
+    QCOMPARE(Form1->FallschirmNutzbarkeit->caption(), QStringLiteral("Fallschirm nicht nutzbar"));
+    QCOMPARE(Form1->ausgabeZeit->caption(), QStringLiteral("Zeit: 0,0 s"));
+    // The flight goes on from the start values.
+    QVERIFY(Form1->Timer1->enabled());
+    QTRY_VERIFY(Form1->zeit > 0);
+}
+
+void TestSimWindow::parachuteButton_data()
+{
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<bool>("deploys");
+    QTest::newRow("exactly 100 m/s") << 100.0 << false;
+    QTest::newRow("just under 100 m/s") << 99.99 << true;
+    QTest::newRow("after touchdown") << 0.0 << true;
+    QTest::newRow("fast") << 1000.0 << false;
+}
+
+void TestSimWindow::parachuteButton()
+{
+    QFETCH(double, velocity);
+    QFETCH(bool, deploys);
+    startFrom(QStringLiteral("Mars"));
+    Form1->velocity = velocity;
+    click(Form1->FallschirmKnopf);
+    QCOMPARE(Form1->fallschirm, deploys);
+    QCOMPARE(Form1->Fallschirmlabel->caption(), deploys ? QStringLiteral("Fallschirm ausgefahren")
+                                                        : QStringLiteral("Fallschirm nicht ausgefahren"));
+}
+
+void TestSimWindow::startDuringTheAfterLandingPassKeepsItsTime()
+{
+    startFrom(QStringLiteral("Mond"));
+    Form1->hoehe = 50;
+    click(Form1->startKnopf);
+    QTRY_VERIFY(Form1->Timer3->enabled());
+    QTest::qWait(1500);
+    const int remaining = Form1->Timer3->remainingTime();
+    QVERIFY(remaining < 4000);
+    click(Form1->startKnopf);
+    QTRY_VERIFY(!Form1->Timer1->enabled());
+    QVERIFY(Form1->Timer3->enabled());
+    QVERIFY2(Form1->Timer3->remainingTime() <= remaining, qPrintable(QString::number(Form1->Timer3->remainingTime())));
+}
+
+void TestSimWindow::sizeLock()
+{
+    Form1->show();
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    Form1->resize(640, 480);
+    Form2->resize(800, 100);
+    QTRY_COMPARE(Form1->size(), QSize(1019 - 16, 616 - 38));
+    QTRY_COMPARE(Form2->size(), QSize(401, 241));
+    // The lock holds the console even while it is hidden.
+    Form2->hide();
+    Form2->resize(200, 200);
+    QTRY_COMPARE(Form2->size(), QSize(401, 241));
+}
+
+void TestSimWindow::closingHidesAndTheFlightGoesOn()
+{
+    startFrom(QStringLiteral("Mars"));
+    click(Form1->startKnopf);
+    QVERIFY(Form1->close());
+    QVERIFY(!Form1->isVisible());
+    const double zeit = Form1->zeit;
+    QTRY_VERIFY(Form1->zeit > zeit);
+    QVERIFY(Form3->isVisible());
+}
+
+void TestSimWindow::bodyPictureOpensTheConsole()
+{
+    startFrom(QStringLiteral("Europa"));
+    QVERIFY(!Form2->isVisible());
+    // The picture peeks out from under the top edge; click its visible part.
+    QTest::mouseClick(Form1->PlanetAnzeige, Qt::LeftButton, {}, QPoint(50, 50));
+    QVERIFY(Form2->isVisible());
+}
+
+void TestSimWindow::lamps_data()
+{
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<bool>("low");
+    QTest::addColumn<bool>("high");
+    QTest::newRow("climbing") << -5.0 << true << false;
+    QTest::newRow("standing still") << 0.0 << true << false;
+    QTest::newRow("slow") << 0.5 << false << false;
+    QTest::newRow("just under 100 m/s") << 99.9 << false << false;
+    QTest::newRow("100 m/s") << 100.0 << false << true;
+    QTest::newRow("beyond the scale") << 1500.0 << false << true;
+}
+
+void TestSimWindow::lamps()
+{
+    QFETCH(double, velocity);
+    QFETCH(bool, low);
+    QFETCH(bool, high);
+    Form1->velocity = velocity;
+    ausgeben();
+    QCOMPARE(Form1->GeschwindigkeitAnzeige->lowLampLit(), low);
+    QCOMPARE(Form1->GeschwindigkeitAnzeige->highLampLit(), high);
+}
+
+QTEST_MAIN(TestSimWindow)
+#include "tst_simwindow.moc"

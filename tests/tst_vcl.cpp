@@ -1,0 +1,248 @@
+// The window library keeps the semantics the game relies on: colours with
+// red in the low byte, clamping bars, timers that do not restart, pictures
+// replaced only on success, and exceptions reported without ending the loop.
+#include "testsupport.h"
+#include "vcl/Shell.h"
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+using testsupport::MessageBoxCatcher;
+
+class TestVcl : public QObject {
+    Q_OBJECT
+private slots:
+    void colors_data();
+    void colors();
+    void colorNames();
+    void trackBarClamps_data();
+    void trackBarClamps();
+    void progressBarClamps_data();
+    void progressBarClamps();
+    void labelSizesToItsText();
+    void timerEnabledTwiceKeepsItsSchedule();
+    void timerDisabledStops();
+    void pictureLoading_data();
+    void pictureLoading();
+    void gifAnimation();
+    void exceptionIsReportedAndTheLoopGoesOn();
+    void formSizesAreOuterSizes();
+    void shellOpenResolvesAgainstTheCurrentDirectory();
+
+private:
+    vcl::TApplication m_app;
+};
+
+void TestVcl::colors_data()
+{
+    QTest::addColumn<uint>("color");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("clRed") << uint(vcl::clRed) << QColor(255, 0, 0);
+    QTest::newRow("clNavy") << uint(vcl::clNavy) << QColor(0, 0, 128);
+    QTest::newRow("clOlive") << uint(vcl::clOlive) << QColor(128, 128, 0);
+    QTest::newRow("clAqua") << uint(vcl::clAqua) << QColor(0, 255, 255);
+    QTest::newRow("orange $0080FF") << 0x0080FFu << QColor(255, 128, 0);
+    QTest::newRow("clNone") << uint(vcl::clNone) << QColor();
+    QTest::newRow("clWindowText") << uint(vcl::clWindowText) << QApplication::palette().color(QPalette::WindowText);
+}
+
+void TestVcl::colors()
+{
+    QFETCH(uint, color);
+    QFETCH(QColor, expected);
+    QCOMPARE(vcl::toQColor(color), expected);
+}
+
+void TestVcl::colorNames()
+{
+    QCOMPARE(vcl::colorFromName(QStringLiteral("clGreen")), vcl::TColor(0x008000));
+    QCOMPARE(vcl::colorFromName(QStringLiteral("$0080FF")), vcl::TColor(0x0080FF));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, vcl::colorFromName(QStringLiteral("clPurpleish")));
+}
+
+void TestVcl::trackBarClamps_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("inside") << 17 << 17;
+    QTest::newRow("below") << -5 << 1;
+    QTest::newRow("above") << 21 << 20;
+    QTest::newRow("int minimum") << INT_MIN << 1;
+}
+
+void TestVcl::trackBarClamps()
+{
+    QFETCH(int, position);
+    QFETCH(int, expected);
+    vcl::TTrackBar bar(nullptr);
+    bar.setRange(1, 20);
+    bar.setPosition(10);
+    bar.setPosition(position);
+    QCOMPARE(bar.position(), expected);
+}
+
+void TestVcl::progressBarClamps_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("inside") << 4200 << 4200;
+    QTest::newRow("below") << -190 << 0;
+    QTest::newRow("above") << 100000 << 10000;
+    QTest::newRow("int maximum") << INT_MAX << 10000;
+}
+
+void TestVcl::progressBarClamps()
+{
+    QFETCH(int, position);
+    QFETCH(int, expected);
+    vcl::TProgressBar bar(nullptr);
+    bar.setRange(0, 10000);
+    bar.setPosition(5000);
+    bar.setPosition(position);
+    QCOMPARE(bar.position(), expected);
+}
+
+void TestVcl::labelSizesToItsText()
+{
+    QWidget window;
+    vcl::TLabel label(&window);
+    label.setFont(vcl::makeFont(QStringLiteral("Arial Narrow"), 16));
+    label.setCaption(QStringLiteral("Höhe: 0,00 m"));
+    const QSize shortSize = label.size();
+    label.setCaption(QStringLiteral("Höhe: 50.000,00 m"));
+    QVERIFY(label.width() > shortSize.width());
+    QCOMPARE(label.size(), label.sizeHint());
+    label.setFontColor(vcl::clGreen);
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    QCOMPARE(label.fontColor(), vcl::clGreen);
+}
+
+void TestVcl::timerEnabledTwiceKeepsItsSchedule()
+{
+    vcl::TTimer timer(nullptr);
+    timer.setEnabled(false);
+    timer.setInterval(400);
+    int ticks = 0;
+    timer.setOnTimer([&] { ++ticks; });
+    timer.setEnabled(true);
+    QTest::qWait(250);
+    const int before = timer.remainingTime();
+    timer.setEnabled(true);
+    // A restart would put the next tick a whole interval away again.
+    QVERIFY2(timer.remainingTime() <= before, qPrintable(QString::number(timer.remainingTime())));
+    QVERIFY(timer.remainingTime() < 300);
+    QTRY_COMPARE_WITH_TIMEOUT(ticks, 1, 2000);
+}
+
+void TestVcl::timerDisabledStops()
+{
+    vcl::TTimer timer(nullptr);
+    timer.setInterval(10);
+    int ticks = 0;
+    timer.setOnTimer([&] { ++ticks; });
+    QTRY_VERIFY(ticks > 0);
+    timer.setEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(50);
+    QCOMPARE(ticks, stopped);
+    QCOMPARE(timer.remainingTime(), -1);
+}
+
+void TestVcl::pictureLoading_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("format");  // what to write; empty: no file
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("PNG") << "good.png" << QByteArray("PNG") << true;
+    QTest::newRow("GIF") << "good.gif" << QByteArray("GIF") << true;
+    QTest::newRow("missing") << "missing.png" << QByteArray() << false;
+    QTest::newRow("GIF named .png") << "wrong.png" << QByteArray("GIF") << false;
+    QTest::newRow("garbage") << "garbage.png" << QByteArray("garbage") << false;
+    QTest::newRow("unsupported type") << "picture.bmp" << QByteArray("BMP") << false;
+}
+
+void TestVcl::pictureLoading()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, loads);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(fileName);
+    if (format == "garbage") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x89PNG but not really");
+    } else if (format == "GIF") {
+        // Qt writes no GIF: take one of the game's own.
+        QVERIFY(QFile::copy(QStringLiteral(":/pictures/fireball.gif"), path));
+    } else if (!format.isEmpty()) {
+        QImage picture(30, 20, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path, format.constData()));
+    }
+
+    vcl::TImage image(nullptr);
+    image.loadFromFile(QStringLiteral(":/pictures/planet.png"));
+    const qint64 old = image.pictureKey();
+    if (loads) {
+        image.loadFromFile(path);
+        QVERIFY(image.pictureKey() != old);
+    } else {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, image.loadFromFile(path));
+        QCOMPARE(image.pictureKey(), old);
+        QCOMPARE(image.pictureSize(), QSize(100, 100));
+    }
+}
+
+void TestVcl::gifAnimation()
+{
+    vcl::TImage image(nullptr);
+    image.loadFromFile(QStringLiteral(":/pictures/digitrain.gif"));
+    QVERIFY(!image.animate());
+    image.setAnimationSpeed(100);
+    image.setAnimate(true);
+    QVERIFY(image.animate());
+    QTRY_VERIFY(image.currentFrame() > 0);
+    // A still picture has nothing to play.
+    vcl::TImage still(nullptr);
+    still.loadFromFile(QStringLiteral(":/pictures/planet.png"));
+    still.setAnimate(true);
+    QVERIFY(!still.animate());
+}
+
+void TestVcl::exceptionIsReportedAndTheLoopGoesOn()
+{
+    MessageBoxCatcher boxes;
+    vcl::dispatch([] { throw std::runtime_error("Datei „x.png“ fehlt"); });
+    QCOMPARE(boxes.texts, QStringList{QStringLiteral("Datei „x.png“ fehlt")});
+    QCOMPARE(boxes.icons.first(), QMessageBox::Critical);
+    // Timers still tick after the report.
+    int ticks = 0;
+    QTimer::singleShot(1, [&] { ++ticks; });
+    QTRY_COMPARE(ticks, 1);
+}
+
+void TestVcl::formSizesAreOuterSizes()
+{
+    struct Window : vcl::TForm {
+        Window() : TForm(QStringLiteral("TWindow"), QString()) {}
+    } window;
+    window.setWidth(417);
+    window.setHeight(279);
+    QCOMPARE(window.size(), QSize(401, 241));
+    QCOMPARE(window.outerWidth(), 417);
+    QCOMPARE(window.outerHeight(), 279);
+}
+
+void TestVcl::shellOpenResolvesAgainstTheCurrentDirectory()
+{
+    QStringList opened;
+    vcl::setShellOpener([&](const QString& path) { opened << path; });
+    vcl::ShellOpen(nullptr, QStringLiteral("Programmhilfe.pdf"));
+    vcl::setShellOpener({});
+    QCOMPARE(opened, QStringList{QDir::current().absoluteFilePath(QStringLiteral("Programmhilfe.pdf"))});
+}
+
+QTEST_MAIN(TestVcl)
+#include "tst_vcl.moc"
