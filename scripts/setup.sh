@@ -9,7 +9,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev
     fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core
-    locales xvfb xauth xdg-utils desktop-file-utils appstream dpkg-dev file
+    locales xvfb xauth xdotool x11-utils imagemagick xdg-utils desktop-file-utils appstream dpkg-dev file
 )
 missing=()
 for package in "${packages[@]}"; do

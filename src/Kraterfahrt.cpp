@@ -9,7 +9,6 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("kraterfahrt"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 

@@ -54,9 +54,6 @@ private slots:
     void brokenLayouts();
     void gameWindows();
     void simulationWindowStacking();
-
-private:
-    vcl::TApplication m_app;
 };
 
 static QString writeLayout(QTemporaryFile& file, const QByteArray& text)
@@ -144,10 +141,11 @@ void TestLayout::gameWindows()
     QCOMPARE(Form1->HoeheAnzeige->position(), 0);  // the first refresh moved it from 50000
     QCOMPARE(Form1->Image1->pictureSize(), QSize(1138, 642));
 
-    // Keyboard focus follows the tab orders, not the creation order.
+    // Keyboard focus follows the tab orders, not the creation order. (The
+    // fuel bar and the percentage take no focus, so they have no place.)
     const QList<QWidget*> chain = {Form1->resetKnopf, Form1->startKnopf, Form1->treibstoffBox,
-                                   Form1->abbrechenKnopf, Form1->TreibstoffAnzeige, Form1->HoeheAnzeige,
-                                   Form1->FallschirmKnopf, Form1->ProzentText, Form1->Schubregulierung};
+                                   Form1->abbrechenKnopf, Form1->HoeheAnzeige, Form1->FallschirmKnopf,
+                                   Form1->Schubregulierung};
     QCOMPARE(testsupport::focusOrder(chain), chain);
 }
 

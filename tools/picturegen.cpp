@@ -1,10 +1,10 @@
 // Paints every built-in picture of Kraterfahrt from code.
 //
-// The artwork lives here instead of in binary files so that it can be
-// rebuilt bit for bit on any machine: all randomness comes from fixed
-// seeds, and the only outside ingredient is the DejaVu font family used
-// for lettering.  Qt cannot write GIF, so animations go through giflib
-// with a small median-cut quantiser of our own.
+// The artwork lives here instead of in binary files so that every build
+// paints it afresh and identically: all randomness comes from fixed seeds,
+// and the only outside ingredient is the DejaVu font family used for
+// lettering.  Qt cannot write GIF, so animations go through giflib with a
+// small median-cut quantiser of our own.
 //
 // Usage: picturegen OUTPUT_DIR
 
@@ -27,13 +27,16 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -137,39 +140,44 @@ private:
     uint64_t state_;
 };
 
-inline uint32_t hashCell(int x, int y, int z, uint32_t seed)
+// Lattice coordinates are mixed linearly and then avalanched once; that
+// is plenty for noise and lets the eight corners of a cell share the
+// linear part.
+constexpr uint32_t kHashX = 0x8DA6B343u, kHashY = 0xD8163841u, kHashZ = 0xCB1AB31Fu;
+
+inline uint32_t avalanche(uint32_t h)
 {
-    uint32_t h = seed * 0x9E3779B1u;
-    h ^= uint32_t(x) * 0x85EBCA77u;
-    h = (h << 13) | (h >> 19);
-    h ^= uint32_t(y) * 0xC2B2AE3Du;
-    h = (h << 13) | (h >> 19);
-    h ^= uint32_t(z) * 0x27D4EB2Fu;
+    h ^= h >> 16;
+    h *= 0x7FEB352Du;
     h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
+    h *= 0x846CA68Bu;
+    h ^= h >> 16;
     return h;
 }
 
-inline float lattice(int x, int y, int z, uint32_t seed)
+inline uint32_t hashCell(int x, int y, int z, uint32_t seed)
 {
-    return float(hashCell(x, y, z, seed) & 0xFFFFFFu) * (1.f / 16777215.f);
+    return avalanche(uint32_t(x) * kHashX + uint32_t(y) * kHashY + uint32_t(z) * kHashZ + seed * 0x9E3779B9u);
 }
+
+inline float unitFromHash(uint32_t h) { return float(h >> 8) * (1.f / 16777215.f); }
 
 // Value noise in [0,1]; quintic fading hides the lattice well enough once
 // a few octaves are stacked.
 float valueNoise(Vec3 p, uint32_t seed)
 {
     const float fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
-    const int ix = int(fx), iy = int(fy), iz = int(fz);
+    const uint32_t base = uint32_t(int(fx)) * kHashX + uint32_t(int(fy)) * kHashY + uint32_t(int(fz)) * kHashZ +
+                          seed * 0x9E3779B9u;
+    auto corner = [base](uint32_t dx, uint32_t dy, uint32_t dz) {
+        return unitFromHash(avalanche(base + dx * kHashX + dy * kHashY + dz * kHashZ));
+    };
     auto fade = [](float t) { return t * t * t * (t * (t * 6.f - 15.f) + 10.f); };
     const float u = fade(p.x - fx), v = fade(p.y - fy), w = fade(p.z - fz);
-    const float a = mixf(lattice(ix, iy, iz, seed), lattice(ix + 1, iy, iz, seed), u);
-    const float b = mixf(lattice(ix, iy + 1, iz, seed), lattice(ix + 1, iy + 1, iz, seed), u);
-    const float c = mixf(lattice(ix, iy, iz + 1, seed), lattice(ix + 1, iy, iz + 1, seed), u);
-    const float d = mixf(lattice(ix, iy + 1, iz + 1, seed), lattice(ix + 1, iy + 1, iz + 1, seed), u);
+    const float a = mixf(corner(0, 0, 0), corner(1, 0, 0), u);
+    const float b = mixf(corner(0, 1, 0), corner(1, 1, 0), u);
+    const float c = mixf(corner(0, 0, 1), corner(1, 0, 1), u);
+    const float d = mixf(corner(0, 1, 1), corner(1, 1, 1), u);
     return mixf(mixf(a, b, v), mixf(c, d, v), w);
 }
 
@@ -261,19 +269,23 @@ inline float colourDistance(const float* a, Vec3 b)
 Palette buildPalette(const std::vector<QImage>& frames, bool withTransparency)
 {
     constexpr int kBins = 1 << 18;  // 6 bits per channel
-    std::vector<double> count(kBins), sumR(kBins), sumG(kBins), sumB(kBins);
+    struct Cell {
+        uint32_t n = 0, r = 0, g = 0, b = 0;
+    };
+    std::vector<Cell> hist(kBins);
     for (const QImage& frame : frames) {
-        for (int y = 0; y < frame.height(); ++y) {
+        const int w = frame.width(), h = frame.height();
+        for (int y = 0; y < h; ++y) {
             const QRgb* line = reinterpret_cast<const QRgb*>(frame.constScanLine(y));
-            for (int x = 0; x < frame.width(); ++x) {
+            for (int x = 0; x < w; ++x) {
                 const QRgb c = line[x];
                 if (qAlpha(c) < kGifAlphaCut)
                     continue;
-                const int key = (qRed(c) >> 2) << 12 | (qGreen(c) >> 2) << 6 | (qBlue(c) >> 2);
-                count[key] += 1.0;
-                sumR[key] += qRed(c);
-                sumG[key] += qGreen(c);
-                sumB[key] += qBlue(c);
+                Cell& cell = hist[size_t((qRed(c) >> 2) << 12 | (qGreen(c) >> 2) << 6 | (qBlue(c) >> 2))];
+                ++cell.n;
+                cell.r += uint32_t(qRed(c));
+                cell.g += uint32_t(qGreen(c));
+                cell.b += uint32_t(qBlue(c));
             }
         }
     }
@@ -283,11 +295,11 @@ Palette buildPalette(const std::vector<QImage>& frames, bool withTransparency)
         float weight;
     };
     std::vector<Bin> bins;
-    for (int k = 0; k < kBins; ++k) {
-        if (count[k] > 0.0)
-            bins.push_back({{float(sumR[k] / count[k]), float(sumG[k] / count[k]),
-                             float(sumB[k] / count[k])},
-                            float(count[k])});
+    for (const Cell& cell : hist) {
+        if (cell.n > 0) {
+            const float n = float(cell.n);
+            bins.push_back({{float(cell.r) / n, float(cell.g) / n, float(cell.b) / n}, n});
+        }
     }
 
     struct Box {
@@ -456,8 +468,7 @@ std::vector<uint8_t> indexPixels(const QImage& img, const QRect& area, const Pal
             float* e = &errNow[size_t(x + 1) * 3];
             const float want[3] = {qRed(c) + (dither ? e[0] : 0.f), qGreen(c) + (dither ? e[1] : 0.f),
                                    qBlue(c) + (dither ? e[2] : 0.f)};
-            const int idx = matcher.nearest(int(std::lround(want[0])), int(std::lround(want[1])),
-                                            int(std::lround(want[2])));
+            const int idx = matcher.nearest(int(want[0] + 0.5f), int(want[1] + 0.5f), int(want[2] + 0.5f));
             target = uint8_t(idx);
             if (!dither)
                 continue;
@@ -467,7 +478,7 @@ std::vector<uint8_t> indexPixels(const QImage& img, const QRect& area, const Pal
             for (int k = 0; k < 3; ++k) {
                 // Dithering only has to hide banding in soft gradients; a
                 // capped, slightly damped error keeps a bright star or lamp
-                // from scattering off-colour specks over its neighbours.
+                // from scattering off-colour dots over its neighbours.
                 const float d = 0.85f * std::clamp(diff[k], -20.f, 20.f);
                 errNow[size_t(x + 1 + ahead) * 3 + size_t(k)] += d * (7.f / 16.f);
                 errNext[size_t(x + 1 - ahead) * 3 + size_t(k)] += d * (3.f / 16.f);
@@ -578,7 +589,6 @@ struct GifOptions {
 
 void writeGif(const QString& path, const std::vector<QImage>& frames, const GifOptions& opt)
 {
-    if (qEnvironmentVariableIsSet("PICDUMP")) for (size_t i = 0; i < frames.size(); ++i) frames[i].save(path + QString::number(i) + ".png");
     const Palette pal = buildPalette(frames, opt.transparent);
     ColourMatcher matcher(pal);
     const QImage& first = frames.front();
@@ -591,19 +601,23 @@ void writeGif(const QString& path, const std::vector<QImage>& frames, const GifO
     } else {
         // Opaque animations keep the previous frame and only patch the
         // part that ever changes, which keeps big pictures small.
-        QRect changed;
+        const int w = first.width(), h = first.height();
+        int left = w, right = -1, top = h, bottom = -1;
         for (size_t i = 1; i < frames.size(); ++i) {
-            for (int y = 0; y < first.height(); ++y) {
+            for (int y = 0; y < h; ++y) {
                 const QRgb* a = reinterpret_cast<const QRgb*>(first.constScanLine(y));
                 const QRgb* b = reinterpret_cast<const QRgb*>(frames[i].constScanLine(y));
-                for (int x = 0; x < first.width(); ++x) {
-                    if (a[x] != b[x])
-                        changed |= QRect(x, y, 1, 1);
+                for (int x = 0; x < w; ++x) {
+                    if (a[x] != b[x]) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
                 }
             }
         }
-        if (changed.isEmpty())
-            changed = QRect(0, 0, 1, 1);
+        const QRect changed = right < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
         gif.addFrame(indexPixels(first, first.rect(), pal, matcher, opt.dither), first.rect(),
                      opt.delayCs, DISPOSE_DO_NOT);
         for (size_t i = 1; i < frames.size(); ++i)
@@ -634,30 +648,33 @@ struct BodyLook {
     float terminator = 0.12f;     // softness of the day/night edge
 };
 
-template <class AlbedoFn, class HeightFn>
-Vec3 shadeSurface(const BodyLook& look, Vec3 n, const Mat3& back, AlbedoFn& albedoAt, HeightFn& heightAt)
+// Slope of the relief at body-space point p, by finite differences.
+template <class HeightFn>
+Vec3 reliefSlope(Vec3 p, HeightFn& heightAt)
+{
+    const Vec3 up = std::fabs(p.y) < 0.9f ? Vec3{0.f, 1.f, 0.f} : Vec3{1.f, 0.f, 0.f};
+    const Vec3 t1 = normalize(cross(up, p)), t2 = cross(p, t1);
+    constexpr float e = 0.006f;
+    const float h0 = heightAt(p);
+    const float h1 = heightAt(normalize(p + t1 * e));
+    const float h2 = heightAt(normalize(p + t2 * e));
+    return t1 * ((h1 - h0) / e) + t2 * ((h2 - h0) / e);
+}
+
+template <class AlbedoFn>
+Vec3 shadeSurface(const BodyLook& look, Vec3 n, const Mat3& back, Vec3 slope, AlbedoFn& albedoAt)
 {
     const Vec3 p = look.orient.apply(n);
     const Ground g = albedoAt(p);
-    Vec3 normal = n;
-    if (look.bump > 0.f) {
-        const Vec3 up = std::fabs(p.y) < 0.9f ? Vec3{0.f, 1.f, 0.f} : Vec3{1.f, 0.f, 0.f};
-        const Vec3 t1 = normalize(cross(up, p)), t2 = cross(p, t1);
-        constexpr float e = 0.006f;
-        const float h0 = heightAt(p);
-        const float h1 = heightAt(normalize(p + t1 * e));
-        const float h2 = heightAt(normalize(p + t2 * e));
-        const Vec3 grad = t1 * ((h1 - h0) / e) + t2 * ((h2 - h0) / e);
-        normal = back.apply(normalize(p - grad * look.bump));
-    }
+    const Vec3 normal = look.bump > 0.f ? back.apply(normalize(p - slope * look.bump)) : n;
     const float geo = dot(n, kSun);
     const float day = smoothstep(-look.terminator, look.terminator, geo);
     const float lambert = std::max(dot(normal, kSun), 0.f);
     Vec3 c = g.albedo * look.sun * (day * (0.22f + 0.9f * lambert)) + g.albedo * 0.025f;
     if (g.gloss > 0.f) {
         const Vec3 halfway = normalize(kSun + Vec3{0.f, 0.f, 1.f});
-        const float spec = std::pow(std::max(dot(normal, halfway), 0.f), 110.f);
-        c = c + look.sun * (g.gloss * spec * 0.4f * day);
+        const float glint = std::pow(std::max(dot(normal, halfway), 0.f), 110.f);
+        c = c + look.sun * (g.gloss * glint * 0.4f * day);
     }
     if (look.airStrength > 0.f) {
         // Looking through more air near the limb: the disc edge takes on
@@ -694,18 +711,24 @@ QImage renderBody(const BodyLook& look, AlbedoFn albedoAt, HeightFn heightAt, in
 
             Vec3 body;
             if (cover > 0.f) {
+                auto sphereNormal = [radius](float qx, float qy) {
+                    const float r = std::hypot(qx, qy), lim = radius - 0.3f;
+                    if (r > lim) {
+                        qx *= lim / r;
+                        qy *= lim / r;
+                    }
+                    Vec3 n{qx / radius, qy / radius, 0.f};
+                    n.z = std::sqrt(std::max(0.f, 1.f - n.x * n.x - n.y * n.y));
+                    return n;
+                };
+                // Relief changes slowly next to colour detail, so one slope
+                // per pixel serves all of its samples.
+                const Vec3 slope =
+                    look.bump > 0.f ? reliefSlope(look.orient.apply(sphereNormal(px, py)), heightAt) : Vec3{};
                 for (int sy = 0; sy < kSub; ++sy) {
                     for (int sx = 0; sx < kSub; ++sx) {
-                        float qx = px + (sx + 0.5f) / kSub - 0.5f;
-                        float qy = py + (sy + 0.5f) / kSub - 0.5f;
-                        const float r = std::hypot(qx, qy), lim = radius - 0.3f;
-                        if (r > lim) {
-                            qx *= lim / r;
-                            qy *= lim / r;
-                        }
-                        Vec3 n{qx / radius, qy / radius, 0.f};
-                        n.z = std::sqrt(std::max(0.f, 1.f - n.x * n.x - n.y * n.y));
-                        body = body + shadeSurface(look, n, back, albedoAt, heightAt);
+                        const Vec3 n = sphereNormal(px + (sx + 0.5f) / kSub - 0.5f, py + (sy + 0.5f) / kSub - 0.5f);
+                        body = body + shadeSurface(look, n, back, slope, albedoAt);
                     }
                 }
                 body = body * (1.f / (kSub * kSub));
@@ -759,7 +782,8 @@ CraterSample sampleCraters(const std::vector<Crater>& craters, Vec3 p)
         const float cosAngle = dot(p, c.centre);
         if (cosAngle < c.reachCos)
             continue;
-        const float t = std::acos(std::min(cosAngle, 1.f)) / c.radius;
+        // The chord is as good as the arc at crater sizes and much cheaper.
+        const float t = std::sqrt(std::max(0.f, 2.f - 2.f * cosAngle)) / c.radius;
         // Big craters get flat floors and a central peak, like the real ones.
         const float flat = c.radius > 0.1f ? 0.5f : 0.f;
         const float bowl = t < 1.f ? sq(std::max(t, flat)) - 1.f : 0.f;
@@ -827,23 +851,15 @@ QImage paintMars()
     look.airStrength = 0.35f;
     look.glowWidth = 3.f;
     look.terminator = 0.15f;
-    auto canyon = [](Vec3 p) {
-        const float lon = std::atan2(p.x, p.z);
-        return std::exp(-sq((p.y + 0.14f + 0.04f * std::sin(lon * 4.f)) / 0.03f)) *
-               smoothstep(-0.9f, -0.5f, lon) * smoothstep(0.6f, 0.2f, lon);
-    };
-    auto height = [&](Vec3 p) {
-        return 0.6f * sampleCraters(craters, p).height + 0.012f * fbm(p * 5.f, 1302, 4) - 0.02f * canyon(p);
-    };
+    auto height = [&](Vec3 p) { return 0.6f * sampleCraters(craters, p).height + 0.012f * fbm(p * 5.f, 1302, 4); };
     auto albedo = [&](Vec3 p) {
         const Vec3 warp{fbm(p * 2.f, 1303, 3), fbm(p * 2.f, 1304, 3), 0.f};
         const float dark = smoothstep(0.5f, 0.6f, fbm(p * 2.2f + warp * 1.4f, 1305, 5));
         Vec3 c = mix(rgb(0xc26a3a), rgb(0xdc9060), smoothstep(0.3f, 0.7f, fbm(p * 5.f, 1306, 4)));
         c = mix(c, rgb(0x6a3522), dark * 0.8f);
-        c = mix(c, rgb(0x5a2c1c), 0.45f * canyon(p));
         const float edge = 0.05f * (fbm(p * 9.f, 1307, 3) - 0.5f);
-        const float cap = smoothstep(0.925f, 0.94f, p.y + edge) + smoothstep(0.93f, 0.945f, -p.y + edge);
-        c = mix(c, rgb(0xf6f3ee), clamp01(cap));
+        const float cap = smoothstep(0.945f, 0.96f, p.y + edge) + smoothstep(0.945f, 0.96f, -p.y + edge);
+        c = mix(c, rgb(0xe8e2dc), clamp01(cap));
         return Ground{c};
     };
     return renderBody(look, albedo, height);
@@ -1329,6 +1345,7 @@ QImage paintEmblem(const Fonts& fonts)
     p.setBrush(goldHi);
     p.drawPath(starShape(QPointF(23.5, 125), 7, 3, 5));
     p.drawPath(starShape(QPointF(226.5, 125), 7, 3, 5));
+    p.end();
     return img;
 }
 
@@ -1392,15 +1409,16 @@ QImage paintLogo(const Fonts& fonts)
     p.drawPath(crescent);
 
     // A spark riding the orbit on its way round.
-    const QPointF spark = tilt.map(QPointF(119.8, 3.5));
-    QRadialGradient glow(spark, 7);
+    const QPointF spark = tilt.map(QPointF(117.5, 6.f));
+    QRadialGradient glow(spark, 6.5);
     glow.setColorAt(0, QColor(255, 255, 255, 220));
     glow.setColorAt(0.4, cyanAlpha(90));
     glow.setColorAt(1, cyanAlpha(0));
     p.setBrush(glow);
-    p.drawEllipse(spark, 7, 7);
+    p.drawEllipse(spark, 6.5, 6.5);
     p.setBrush(QColor(240, 255, 255));
     p.drawPath(starShape(spark, 5.5, 1.1, 4, 0));
+    p.end();
     return img;
 }
 
@@ -1434,6 +1452,7 @@ QImage paintIcon()
     p.drawRoundedRect(QRectF(7, 7, 242, 242), 49, 49);
     p.setPen(QPen(QColor(0, 0, 0, 160), 1.2));
     p.drawPath(tile);
+    p.end();
     return img;
 }
 
@@ -1488,7 +1507,9 @@ QImage paintStarfield()
         p.setBrush(QColor(level, level, level));
         p.drawEllipse(at, 0.6, 0.6);
     }
-    return img;
+    p.end();
+    // Fully opaque, so no alpha channel in the file.
+    return img.convertToFormat(QImage::Format_RGB32);
 }
 
 // ============================================================== digit rain
@@ -1562,6 +1583,7 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts)
                 p.drawText(cell, Qt::AlignCenter, QString(QChar(u'0' + int(pick % 10))));
             }
         }
+        p.end();
         frames.push_back(img);
     }
     return frames;
@@ -1578,8 +1600,8 @@ std::vector<QImage> paintFireball()
         float angle, speed;
     };
     std::vector<Ember> embers;
-    for (int i = 0; i < 12; ++i)
-        embers.push_back({rng.uniform(0.f, 2.f * kPi), rng.uniform(24.f, 40.f)});
+    for (int i = 0; i < 10; ++i)
+        embers.push_back({rng.uniform(0.f, 2.f * kPi), rng.uniform(10.f, 46.f)});
 
     std::vector<QImage> frames;
     for (int f = 0; f < kFrames; ++f) {
@@ -1620,7 +1642,7 @@ std::vector<QImage> paintFireball()
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
-        if (f <= 2) {
+        if (f <= 1) {
             // The first flash outshines everything.
             const qreal r = 16.0 + 9.0 * f;
             QRadialGradient flash(QPointF(cx, cy), r);
@@ -1638,12 +1660,12 @@ std::vector<QImage> paintFireball()
                 const float travel = e.speed * std::sqrt(t) + 4.f;
                 const QPointF at(cx + std::cos(e.angle) * travel,
                                  kBaseY + std::sin(e.angle) * travel * 0.9f + 26.f * t * t);
-                QRadialGradient g(at, 2.2);
+                QRadialGradient g(at, 1.9);
                 g.setColorAt(0, QColor(255, 244, 200, int(255 * life)));
                 g.setColorAt(0.5, QColor(255, 170, 60, int(170 * life)));
                 g.setColorAt(1, QColor(255, 120, 30, 0));
                 p.setBrush(g);
-                p.drawEllipse(at, 2.2, 2.2);
+                p.drawEllipse(at, 1.9, 1.9);
             }
         }
         p.end();
@@ -1718,7 +1740,7 @@ QImage paintSky()
     auto at = [&](int x, int y) -> Vec3& { return sky[size_t(y) * kCockpitW + size_t(x)]; };
 
     // The nebula varies slowly, so a quarter-resolution grid is plenty.
-    constexpr int kStep = 4;
+    constexpr int kStep = 8;
     const int gw = kCockpitW / kStep + 2, gh = kRows / kStep + 2;
     std::vector<float> cloud(size_t(gw * gh)), dust(size_t(gw * gh));
     for (int gy = 0; gy < gh; ++gy) {
@@ -1748,7 +1770,7 @@ QImage paintSky()
             const float neb = band * smoothstep(0.35f, 0.75f, grid(cloud, x / float(kStep), y / float(kStep)));
             const float lane = smoothstep(0.5f, 0.7f, grid(dust, x / float(kStep), y / float(kStep)));
             const float glow = neb * (1.f - 0.7f * lane);
-            at(x, y) = base + mix(rgb(0x0e1a3a), rgb(0x2a1640), clamp01(cx / 900.f)) * (glow * 1.3f);
+            at(x, y) = base + mix(rgb(0x0e1a3a), rgb(0x2a1640), clamp01(cx / 900.f)) * (glow * 1.7f);
         }
     }
 
@@ -2147,9 +2169,6 @@ void paintCockpitStatic(QPainter& p)
         drawToggle(p, QPointF(32 + 40 * i, 318), i != 2);
     drawVent(p, QRectF(22, 464, 164, 46), 5);
 
-    // Key row under the speed display.
-    // (Keys carry lamps and are drawn per frame.)
-
     // Right side panel: toggles beside the label tab.
     drawToggle(p, QPointF(918, 300), true);
     drawToggle(p, QPointF(952, 300), false);
@@ -2163,64 +2182,60 @@ void paintCockpitStatic(QPainter& p)
         drawScrew(p, s, 3.6, 20 + 37 * s.x());
 }
 
-struct Lamp {
-    QPointF at;
+// A light's blink pattern: bit n set means lit in frame n.  Frame 0 is the
+// one the game shows, so the patterns keep it pleasantly mixed.
+struct Indicator {
     QColor colour;
-    unsigned litFrames;  // bit n: lit in frame n
+    unsigned litFrames;
+    bool litIn(int frame) const { return (litFrames >> frame) & 1u; }
 };
+
+void drawAnnunciator(QPainter& p, const QRectF& r, QColor colour, bool on)
+{
+    p.setPen(QPen(QColor(0x06, 0x07, 0x09), 1.2));
+    p.setBrush(QColor(0x0c, 0x0e, 0x12));
+    p.drawRoundedRect(r, 3, 3);
+    const QRectF glassRect = r.adjusted(2.5, 2.5, -2.5, -2.5);
+    QRadialGradient glow(glassRect.center(), glassRect.width() * 0.62);
+    glow.setColorAt(0, on ? colour.lighter(115) : colour.darker(560));
+    glow.setColorAt(1, on ? colour.darker(230) : colour.darker(900));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawRoundedRect(glassRect, 1.5, 1.5);
+    p.setBrush(QColor(255, 255, 255, on ? 50 : 14));
+    p.drawRoundedRect(QRectF(glassRect.left() + 1, glassRect.top() + 1, glassRect.width() - 2, 2.5), 1, 1);
+}
 
 void paintCockpitLights(QPainter& p, int frame)
 {
     const QColor green(0x3c, 0xf0, 0x64), amber(0xff, 0xb0, 0x28), red(0xff, 0x40, 0x30),
         cyan(0x40, 0xd8, 0xff), blue(0x50, 0x80, 0xff);
-    const std::array<Lamp, 10> lamps{{{{32, 290}, green, 0b1111},
-                                      {{72, 290}, amber, 0b0101},
-                                      {{112, 290}, green, 0b1111},
-                                      {{152, 290}, red, 0b1000},
-                                      {{978, 356}, cyan, 0b1111},
-                                      {{978, 380}, green, 0b0011},
-                                      {{978, 404}, amber, 0b1001},
-                                      {{978, 428}, green, 0b1111},
-                                      {{978, 452}, red, 0b0100},
-                                      {{978, 476}, blue, 0b0111}}};
-    for (const Lamp& l : lamps)
-        drawLamp(p, l.at, 4, l.colour, (l.litFrames >> frame) & 1u);
 
-    const std::array<Lamp, 5> keys{{{{0, 0}, green, 0b1111},
-                                    {{0, 0}, green, 0b0110},
-                                    {{0, 0}, amber, 0b0001},
-                                    {{0, 0}, cyan, 0b1111},
-                                    {{0, 0}, red, 0b0000}}};
-    for (int i = 0; i < 5; ++i)
-        drawKey(p, QRectF(218 + 46 * i, 452, 38, 28), keys[size_t(i)].colour, (keys[size_t(i)].litFrames >> frame) & 1u);
+    // Above the switch bank, and in a column beside the scope.
+    const std::array<Indicator, 4> bank{{{green, 0b1111}, {amber, 0b0101}, {green, 0b1111}, {red, 0b1000}}};
+    for (size_t i = 0; i < bank.size(); ++i)
+        drawLamp(p, QPointF(32 + 40 * int(i), 290), 4, bank[i].colour, bank[i].litIn(frame));
+    const std::array<Indicator, 6> column{
+        {{cyan, 0b1111}, {green, 0b0011}, {amber, 0b1001}, {green, 0b1111}, {red, 0b0100}, {blue, 0b0111}}};
+    for (size_t i = 0; i < column.size(); ++i)
+        drawLamp(p, QPointF(978, 356 + 24 * int(i)), 4, column[i].colour, column[i].litIn(frame));
 
-    // Annunciator tiles along the bottom edge.
-    const std::array<Lamp, 9> tiles{{{{0, 0}, green, 0b1111},
-                                     {{0, 0}, amber, 0b0000},
-                                     {{0, 0}, green, 0b1010},
-                                     {{0, 0}, cyan, 0b1111},
-                                     {{0, 0}, amber, 0b0011},
-                                     {{0, 0}, green, 0b1111},
-                                     {{0, 0}, red, 0b0000},
-                                     {{0, 0}, blue, 0b1100},
-                                     {{0, 0}, green, 0b0101}}};
-    for (int i = 0; i < 9; ++i) {
-        const QRectF r(470 + 56 * i, 543, 44, 16);
-        const bool on = (tiles[size_t(i)].litFrames >> frame) & 1u;
-        const QColor c = tiles[size_t(i)].colour;
-        p.setPen(QPen(QColor(0x06, 0x07, 0x09), 1.2));
-        p.setBrush(QColor(0x0c, 0x0e, 0x12));
-        p.drawRoundedRect(r, 3, 3);
-        const QRectF glassRect = r.adjusted(2.5, 2.5, -2.5, -2.5);
-        QRadialGradient glow(glassRect.center(), glassRect.width() * 0.62);
-        glow.setColorAt(0, on ? c.lighter(115) : c.darker(560));
-        glow.setColorAt(1, on ? c.darker(230) : c.darker(900));
-        p.setPen(Qt::NoPen);
-        p.setBrush(glow);
-        p.drawRoundedRect(glassRect, 1.5, 1.5);
-        p.setBrush(QColor(255, 255, 255, on ? 50 : 14));
-        p.drawRoundedRect(QRectF(glassRect.left() + 1, glassRect.top() + 1, glassRect.width() - 2, 2.5), 1, 1);
-    }
+    const std::array<Indicator, 5> keys{
+        {{green, 0b1111}, {green, 0b0110}, {amber, 0b0001}, {cyan, 0b1111}, {red, 0b0000}}};
+    for (size_t i = 0; i < keys.size(); ++i)
+        drawKey(p, QRectF(218 + 46 * int(i), 452, 38, 28), keys[i].colour, keys[i].litIn(frame));
+
+    const std::array<Indicator, 9> tiles{{{green, 0b1111},
+                                          {amber, 0b0000},
+                                          {green, 0b1010},
+                                          {cyan, 0b1111},
+                                          {amber, 0b0011},
+                                          {green, 0b1111},
+                                          {red, 0b0000},
+                                          {blue, 0b1100},
+                                          {green, 0b0101}}};
+    for (size_t i = 0; i < tiles.size(); ++i)
+        drawAnnunciator(p, QRectF(470 + 56 * int(i), 543, 44, 16), tiles[i].colour, tiles[i].litIn(frame));
 
     const std::array<qreal, 4> swing{0.0, 0.02, -0.015, 0.01};
     drawMiniGauge(p, QPointF(60, 405), 36, 0.62 + swing[size_t(frame)], QColor(0xff, 0x9a, 0x3c));
@@ -2237,6 +2252,15 @@ std::vector<QImage> paintCockpit()
         p.translate(kCockpitShift);
         paintCockpitStatic(p);
     }
+    // Darken the corners a little so the eye settles on the middle.
+    QImage vignette = blankImage(kCockpitW, kCockpitH);
+    {
+        QPainter p(&vignette);
+        QRadialGradient g(QPointF(501, 290) + kCockpitShift, 720);
+        g.setColorAt(0.55, QColor(0, 0, 0, 0));
+        g.setColorAt(1.0, QColor(0, 0, 0, 120));
+        p.fillRect(vignette.rect(), g);
+    }
     std::vector<QImage> frames;
     for (int f = 0; f < 4; ++f) {
         QImage img = base.copy();
@@ -2244,11 +2268,8 @@ std::vector<QImage> paintCockpit()
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(kCockpitShift);
         paintCockpitLights(p, f);
-        // Darken the corners a little so the eye settles on the middle.
-        QRadialGradient vignette(QPointF(501, 290), 720);
-        vignette.setColorAt(0.55, QColor(0, 0, 0, 0));
-        vignette.setColorAt(1.0, QColor(0, 0, 0, 120));
-        p.fillRect(QRectF(-40, -40, kCockpitW + 40, kCockpitH + 40), vignette);
+        p.resetTransform();
+        p.drawImage(0, 0, vignette);
         p.end();
         frames.push_back(img);
     }
@@ -2257,39 +2278,73 @@ std::vector<QImage> paintCockpit()
 
 // ================================================================ driver
 
+// The pictures do not depend on each other, so they are painted side by
+// side; the first failure is reported once all workers are done.
+void runInParallel(const std::vector<std::function<void()>>& jobs)
+{
+    std::atomic<size_t> next{0};
+    std::vector<std::exception_ptr> errors(jobs.size());
+    auto worker = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            try {
+                jobs[i]();
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::thread> helpers;
+    for (unsigned i = 1; i < count; ++i)
+        helpers.emplace_back(worker);
+    worker();
+    for (std::thread& t : helpers)
+        t.join();
+    for (const std::exception_ptr& e : errors) {
+        if (e)
+            std::rethrow_exception(e);
+    }
+}
+
 void generateAll(const QString& dir)
 {
     const Fonts fonts{loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
                       loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf")};
+    auto gif = [&dir](const char* name, std::vector<QImage> (*paint)(), GifOptions opt) {
+        return [&dir, name, paint, opt] { writeGif(dir + QLatin1Char('/') + QLatin1String(name), paint(), opt); };
+    };
+    auto png = [&dir](const char* name, QImage (*paint)()) {
+        return [&dir, name, paint] { savePng(paint(), dir, name); };
+    };
 
     GifOptions cockpit;
     cockpit.delayCs = 50;
     cockpit.dither = true;
-    writeGif(dir + QStringLiteral("/cockpit.gif"), paintCockpit(), cockpit);
-
     GifOptions fire;
     fire.delayCs = 6;
     fire.loops = 1000;
     fire.transparent = true;
-    writeGif(dir + QStringLiteral("/fireball.gif"), paintFireball(), fire);
-
     GifOptions rain;
     rain.delayCs = 10;
-    writeGif(dir + QStringLiteral("/digitrain.gif"), paintDigitRain(fonts), rain);
 
-    savePng(paintRingedPlanet(), dir, "planet.png");
-    savePng(paintStarfield(), dir, "starfield.png");
-    savePng(paintEmblem(fonts), dir, "emblem.png");
-    savePng(paintLogo(fonts), dir, "logo.png");
-    savePng(paintIcon(), dir, "icon.png");
-
-    savePng(paintMoon(), dir, "Mond.png");
-    savePng(paintMars(), dir, "Mars.png");
-    savePng(paintMercury(), dir, "Merkur.png");
-    savePng(paintVenus(), dir, "Venus.png");
-    savePng(paintEuropa(), dir, "Europa.png");
-    savePng(paintKepler186f(), dir, "186f.png");
-    savePng(paintKepler452b(), dir, "452b.png");
+    // Slowest first, so that the workers finish at about the same time.
+    runInParallel({
+        gif("cockpit.gif", paintCockpit, cockpit),
+        [&] { writeGif(dir + QStringLiteral("/digitrain.gif"), paintDigitRain(fonts), rain); },
+        png("starfield.png", paintStarfield),
+        png("Merkur.png", paintMercury),
+        png("Mars.png", paintMars),
+        png("Mond.png", paintMoon),
+        gif("fireball.gif", paintFireball, fire),
+        png("186f.png", paintKepler186f),
+        png("452b.png", paintKepler452b),
+        png("Europa.png", paintEuropa),
+        png("Venus.png", paintVenus),
+        png("planet.png", paintRingedPlanet),
+        [&] { savePng(paintEmblem(fonts), dir, "emblem.png"); },
+        png("icon.png", paintIcon),
+        [&] { savePng(paintLogo(fonts), dir, "logo.png"); },
+    });
 }
 
 }  // namespace

@@ -134,7 +134,8 @@ void TForm::build(const LayoutObject& layout)
             continue;
         if (persistent->isWindowed())
             widget->raise();
-        if (persistent->tabOrder() >= 0)
+        // Qt's chain ignores links through widgets that take no focus.
+        if (persistent->tabOrder() >= 0 && (widget->focusPolicy() & Qt::TabFocus))
             tabOrder.emplace_back(persistent->tabOrder(), widget);
     }
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
@@ -250,7 +251,7 @@ int TApplication::Run()
 
 void TApplication::HandleException(const std::exception& error)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
                     QString::fromUtf8(error.what()), QMessageBox::Ok);
     box.exec();
 }

@@ -138,16 +138,18 @@ void TMeter::paintEvent(QPaintEvent*)
 
 namespace {
 
-constexpr double FrameWidth = 2;        // the raised bevel
-constexpr double LabelGap = 3;          // between the scale line and a label
+constexpr double FrameWidth = 2;
+constexpr double LabelGap = 3;
 constexpr double MajorTick = 7;
 constexpr double MinorTick = 4;
-constexpr double ScaleBand = 9;         // the pale band the ticks stand on
+constexpr double ScaleBand = 9;
 constexpr double LampRadius = 4.5;
-constexpr double LampMargin = 3;        // from the frame to a lamp's edge
-constexpr double LampClearance = 2;     // kept free around a lamp's edge
+constexpr double LampMargin = 3;
+constexpr double LampClearance = 2;
 constexpr double NeedleHalfWidth = 0.8;
-constexpr double NeedleTail = 7;        // behind the pivot, hidden by the cover
+// Under the cover the needle runs on past the pivot, so no blunt end shows
+// at the cover's edge.
+constexpr double NeedleTail = 7;
 
 QColor mix(const QColor& from, const QColor& to, double amount)
 {
@@ -266,7 +268,7 @@ void TMeter::renderScale(qreal ratio)
     const QList<Label> labels = scaleLabels();
     m_dial = layoutDial(labels);
 
-    m_scaleCache = QPixmap((QSizeF(size()) * ratio).toSize().expandedTo(QSize(1, 1)));
+    m_scaleCache = QPixmap(QSize(qCeil(width() * ratio), qCeil(height() * ratio)).expandedTo(QSize(1, 1)));
     m_scaleCache.setDevicePixelRatio(ratio);
     m_scaleCache.fill(Qt::transparent);
     QPainter painter(&m_scaleCache);
@@ -438,19 +440,23 @@ void TMeter::paintNeedle(QPainter& painter) const
     const double headHalfWidth = std::max(head * std::tan(qDegreesToRadians(double(m_needleHeadAngle))),
                                           NeedleHalfWidth);
 
+    const double tail = m_anchorCovered ? NeedleTail : 0;
+
     // Drawn pointing left, then turned clockwise to the value.
     painter.save();
     painter.translate(m_dial.anchor);
     painter.rotate(angleOf(m_value));
     const QPointF shape[] = {
-        {NeedleTail, -NeedleHalfWidth},           {-(length - head), -NeedleHalfWidth},
+        {tail, -NeedleHalfWidth},                 {-(length - head), -NeedleHalfWidth},
         {-(length - head), -headHalfWidth},       {-length, 0},
         {-(length - head), headHalfWidth},        {-(length - head), NeedleHalfWidth},
-        {NeedleTail, NeedleHalfWidth},
+        {tail, NeedleHalfWidth},
     };
     painter.setPen(QPen(toQColor(m_needleOutline), 0.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     painter.setBrush(toQColor(m_needleColor));
     painter.drawPolygon(shape, int(std::size(shape)));
+    if (!m_anchorCovered)
+        painter.drawEllipse(QPointF(), 2.5, 2.5);
     painter.restore();
 
     if (m_anchorCovered) {
