@@ -52,14 +52,17 @@ bool ControlState::applyCommon(QWidget* widget, const QString& key, const Layout
     } else if (key == u"Font.Name") {
         QFont font = widget->font();
         font.setFamily(fontFamily(value.toString()));
+        fitFace(font);
         widget->setFont(font);
     } else if (key == u"Font.Height") {
         QFont font = widget->font();
         font.setPixelSize(value.toInt());
+        fitFace(font);
         widget->setFont(font);
     } else if (key == u"Font.Style") {
         QFont font = widget->font();
         font.setBold(value.items.contains(QStringLiteral("fsBold")));
+        fitFace(font);
         widget->setFont(font);
     } else if (key == u"Font.Charset" || key == u"Anchors" || key == u"ParentFont") {
         // The character set is Windows-only; anchors matter only for windows

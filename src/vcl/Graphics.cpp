@@ -97,12 +97,24 @@ QString fontFamily(const QString& windowsName)
 #endif
 }
 
+void fitFace(QFont& font)
+{
+    if (font.family() != fontFamily(QStringLiteral("Fixedsys")) || font.family() == u"Fixedsys") {
+        // A face chosen over an inherited Fixedsys must not keep its width.
+        font.setStretch(QFont::AnyStretch);
+        return;
+    }
+    // Terminus is half an em wide. Fixedsys is 8 px wide at its 15 px
+    // strike and about two thirds of an em when Windows scales it up.
+    font.setStretch(font.pixelSize() <= 15 ? 145 : 133);
+}
+
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold)
 {
     QFont font(fontFamily(windowsName));
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    fitFace(font);
     return font;
 }
 

@@ -43,6 +43,11 @@ TColor colorFromName(const QString& name);
 // the face is loaded. Unknown names pass through unchanged.
 QString fontFamily(const QString& windowsName);
 
+// Widens the face that stands in for Fixedsys to Fixedsys's character
+// width, so texts keep the widths their layouts were made for (the throttle's
+// end labels must sit under the throttle's ends). Other faces are unchanged.
+void fitFace(QFont& font);
+
 // A font as the layouts give it: family name and character height in pixels.
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold = false);
 

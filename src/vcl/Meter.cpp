@@ -30,8 +30,13 @@ bool TMeter::setLayoutProperty(const QString& key, const LayoutValue& value, Han
     else if (key == u"Caption") m_caption = value.toString();
     else if (key == u"ScaleColor") m_scaleColor = color();
     else if (key == u"ScaleLine") m_scaleLine = value.toBool();
-    else if (key == u"ScaleFont.Name") m_scaleFont.setFamily(fontFamily(value.toString()));
-    else if (key == u"ScaleFont.Height") m_scaleFont.setPixelSize(value.toInt());
+    else if (key == u"ScaleFont.Name") {
+        m_scaleFont.setFamily(fontFamily(value.toString()));
+        fitFace(m_scaleFont);
+    } else if (key == u"ScaleFont.Height") {
+        m_scaleFont.setPixelSize(value.toInt());
+        fitFace(m_scaleFont);
+    }
     else if (key == u"ScaleFont.Color") m_scaleFontColor = color();
     else if (key == u"LampActiveColor") m_lampActive = color();
     else if (key == u"LampPassiveColor") m_lampPassive = color();
