@@ -59,6 +59,15 @@ private:
     QTimer m_poll;
 };
 
+// Picks a body in the main menu's list, as a player's choice in its popup
+// does: the item becomes current and the list reports it as activated.
+inline void choose(const QString& name)
+{
+    vcl::TComboBox* list = Form3->PlanetenAuswahl;
+    list->setCurrentIndex(list->findText(name));
+    emit list->activated(list->currentIndex());
+}
+
 // The widgets of `expected` in the order the focus chain visits them,
 // starting from the first; widgets not in `expected` are skipped.
 inline QList<QWidget*> focusOrder(const QList<QWidget*>& expected)

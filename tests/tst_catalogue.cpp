@@ -8,6 +8,7 @@
 
 using testsupport::GameWindows;
 using testsupport::MessageBoxCatcher;
+using testsupport::choose;
 
 class TestCatalogue : public QObject {
     Q_OBJECT
@@ -30,12 +31,6 @@ private slots:
     void brokenPicture();
 
 private:
-    static void choose(const QString& name)
-    {
-        Form3->PlanetenAuswahl->setCurrentIndex(Form3->PlanetenAuswahl->findText(name));
-        emit Form3->PlanetenAuswahl->activated(Form3->PlanetenAuswahl->currentIndex());
-    }
-
     std::unique_ptr<GameWindows> m_windows;
     QString m_runDir;
 };

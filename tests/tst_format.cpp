@@ -16,6 +16,7 @@ private slots:
     void formatFloat();
     void groupingUsesTheGivenSeparators();
     void cLocaleDoesNotMatter();
+    void systemSeparatorsFollowTheUser();
     void truncClamped_data();
     void truncClamped();
 };
@@ -84,6 +85,23 @@ void TestFormat::cLocaleDoesNotMatter()
         QCOMPARE(vcl::FormatFloat("##0.0", 0.25, vcl::TFormatSettings::german()), QStringLiteral("0,3"));
     }
     std::setlocale(LC_ALL, saved.constData());
+}
+
+void TestFormat::systemSeparatorsFollowTheUser()
+{
+    // The suite runs under a C and a German user locale.
+    const QLocale user = QLocale::system();
+    const vcl::TFormatSettings settings = vcl::TFormatSettings::system();
+    if (user.language() == QLocale::German) {
+        QCOMPARE(settings.decimalSeparator, QChar(u','));
+        QCOMPARE(settings.thousandSeparator, QChar(u'.'));
+    } else if (user.language() == QLocale::C) {
+        QCOMPARE(settings.decimalSeparator, QChar(u'.'));
+        QCOMPARE(settings.thousandSeparator, QChar(u','));
+    } else {
+        QSKIP("neither a C nor a German user locale");
+    }
+    QCOMPARE(vcl::FormatFloat("##,##0.00", 50000.0), vcl::FormatFloat("##,##0.00", 50000.0, settings));
 }
 
 void TestFormat::truncClamped_data()

@@ -22,8 +22,7 @@ void click(QWidget* widget)
 void startFrom(const QString& body)
 {
     Form3->show();
-    Form3->PlanetenAuswahl->setCurrentIndex(Form3->PlanetenAuswahl->findText(body));
-    emit Form3->PlanetenAuswahl->activated(Form3->PlanetenAuswahl->currentIndex());
+    testsupport::choose(body);
     QTest::mouseClick(Form3->Button2, Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
 }
