@@ -6,9 +6,54 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <cstdio>
+
+// Markdown carries no style sheet, so headings and tables get the game's
+// colours here.
+static void style(QTextDocument& document)
+{
+    const QColor ink(0x1d, 0x35, 0x57);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        QTextCursor cursor(block);
+        cursor.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat heading;
+        heading.setForeground(ink);
+        cursor.mergeCharFormat(heading);
+        QTextBlockFormat spacing;
+        spacing.setTopMargin(block.blockFormat().headingLevel() == 1 ? 0 : 14);
+        spacing.setBottomMargin(6);
+        cursor.mergeBlockFormat(spacing);
+    }
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        QTextTableFormat format = table->format();
+        format.setBorder(0.5);
+        format.setBorderBrush(QColor(0xb8, 0xc4, 0xd4));
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        format.setCellPadding(5);
+        format.setCellSpacing(0);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setTopMargin(6);
+        format.setBottomMargin(10);
+        table->setFormat(format);
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextTableCellFormat header;
+            header.setBackground(QColor(0xdf, 0xe7, 0xf1));
+            table->cellAt(0, column).setFormat(header);
+        }
+    }
+}
 
 int main(int argc, char* argv[])
 {
@@ -28,9 +73,8 @@ int main(int argc, char* argv[])
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10.5);
     document.setDefaultFont(font);
-    document.setDefaultStyleSheet(QStringLiteral("h1 { color: #1d3557; } h2 { color: #1d3557; } "
-                                                 "th { background: #dfe7f1; } td, th { padding: 4px; }"));
     document.setMarkdown(QString::fromUtf8(source.readAll()));
+    style(document);
 
     const QString outputName = QString::fromLocal8Bit(argv[2]);
     QPdfWriter writer(outputName);

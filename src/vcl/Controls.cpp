@@ -36,10 +36,7 @@ bool ControlState::applyCommon(QWidget* widget, const QString& key, const Layout
     } else if (key == u"Height") {
         widget->resize(widget->width(), value.toInt());
     } else if (key == u"Visible") {
-        // Hidden explicitly so that showing the window does not show it.
         widget->setVisible(value.toBool());
-        if (!value.toBool())
-            widget->setAttribute(Qt::WA_WState_ExplicitShowHide);
     } else if (key == u"Enabled") {
         widget->setEnabled(value.toBool());
     } else if (key == u"TabOrder") {
