@@ -64,48 +64,42 @@ void TForm::create()
         m_onCreate();
 }
 
+void TForm::applyProperties(Persistent& target, const LayoutObject& object)
+{
+    for (const LayoutProperty& property : object.properties) {
+        try {
+            if (!target.setLayoutProperty(property.key, property.value, *this))
+                layoutFailure(m_layoutResource, property.line,
+                              QStringLiteral("%1 (%2) has no property %3").arg(object.name, object.className, property.key));
+        } catch (const LayoutError&) {
+            throw;
+        } catch (const std::exception& error) {
+            layoutFailure(m_layoutResource, property.line,
+                          QStringLiteral("%1.%2: %3").arg(object.name, property.key, QString::fromUtf8(error.what())));
+        }
+    }
+}
+
 void TForm::build(const LayoutObject& layout)
 {
     const QString& where = m_layoutResource;
     if (layout.className != m_className)
         layoutFailure(where, layout.line, QStringLiteral("the window is a %1, not a %2").arg(m_className, layout.className));
     setObjectName(layout.name);
-    for (const LayoutProperty& property : layout.properties) {
-        try {
-            if (!setLayoutProperty(property.key, property.value, *this))
-                layoutFailure(where, property.line, QStringLiteral("%1 has no property %2").arg(m_className, property.key));
-        } catch (const LayoutError&) {
-            throw;
-        } catch (const std::exception& error) {
-            layoutFailure(where, property.line, QString::fromUtf8(error.what()));
-        }
-    }
+    applyProperties(*this, layout);
 
     QHash<QString, QObject*> byName;
-    std::vector<std::pair<int, QWidget*>> tabOrder;
     for (const LayoutObject& child : layout.children) {
         const auto factory = factories().find(child.className);
         if (factory == factories().end())
             layoutFailure(where, child.line, QStringLiteral("unknown element class %1").arg(child.className));
         if (byName.contains(child.name))
             layoutFailure(where, child.line, QStringLiteral("%1 is declared twice").arg(child.name));
-        QObject* object = factory->second(this);
-        object->setObjectName(child.name);
-        auto* persistent = dynamic_cast<Persistent*>(object);
-        for (const LayoutProperty& property : child.properties) {
-            try {
-                if (!persistent->setLayoutProperty(property.key, property.value, *this))
-                    layoutFailure(where, property.line,
-                                  QStringLiteral("%1 (%2) has no property %3").arg(child.name, child.className, property.key));
-            } catch (const LayoutError&) {
-                throw;
-            } catch (const std::exception& error) {
-                layoutFailure(where, property.line, QStringLiteral("%1.%2: %3")
-                                                        .arg(child.name, property.key, QString::fromUtf8(error.what())));
-            }
-        }
         if (!child.children.isEmpty())
             layoutFailure(where, child.line, QStringLiteral("%1 cannot hold elements").arg(child.name));
+        QObject* object = factory->second(this);
+        object->setObjectName(child.name);
+        applyProperties(*dynamic_cast<Persistent*>(object), child);
         byName.insert(child.name, object);
         m_elements << object;
     }
@@ -125,13 +119,19 @@ void TForm::build(const LayoutObject& layout)
         if (!m_boundHandlers.contains(it.key()))
             layoutFailure(where, layout.line, QStringLiteral("handler %1 is bound to no event").arg(it.key()));
 
+    arrange();
+}
+
+void TForm::arrange()
+{
     // Windowed controls lie above pictures, labels and gauges, and among
     // themselves stack in creation order.
+    std::vector<std::pair<int, QWidget*>> tabOrder;
     for (QObject* object : std::as_const(m_elements)) {
         auto* widget = qobject_cast<QWidget*>(object);
-        auto* persistent = dynamic_cast<Persistent*>(object);
         if (!widget)
             continue;
+        const auto* persistent = dynamic_cast<const Persistent*>(object);
         if (persistent->isWindowed())
             widget->raise();
         // Qt's chain ignores links through widgets that take no focus.

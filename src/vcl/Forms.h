@@ -74,6 +74,8 @@ private:
     };
 
     void build(const LayoutObject& layout);
+    void applyProperties(Persistent& target, const LayoutObject& object);
+    void arrange();
 
     QString m_className;
     QString m_layoutResource;
