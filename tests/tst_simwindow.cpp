@@ -38,6 +38,8 @@ private slots:
     void layout();
     void crashOnMarsAndTheFireball();
     void safeLandingWithThrustAndParachute();
+    void fireballOnlyAfterACrash_data();
+    void fireballOnlyAfterACrash();
     void stopThenStartResumes();
     void resetDuringAFlight();
     void parachuteButton_data();
@@ -140,6 +142,39 @@ void TestSimWindow::safeLandingWithThrustAndParachute()
     QVERIFY(Form1->treibstoff < 10000);
     // A safe landing has nothing to burn.
     QTRY_VERIFY_WITH_TIMEOUT(Form1->durchlauf, 7000);
+    QVERIFY(!Form1->CrashBild->isVisible());
+}
+
+void TestSimWindow::fireballOnlyAfterACrash_data()
+{
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<QString>("befehl");
+    QTest::addColumn<bool>("fireball");
+    QTest::newRow("crash") << 80.0 << "" << true;
+    QTest::newRow("safe landing") << 5.0 << "" << false;
+    QTest::newRow("win in the touchdown step") << 80.0 << "win" << false;
+}
+
+void TestSimWindow::fireballOnlyAfterACrash()
+{
+    QFETCH(double, velocity);
+    QFETCH(QString, befehl);
+    QFETCH(bool, fireball);
+    startFrom(QStringLiteral("Mars"));
+    Form1->hoehe = 0.3;
+    Form1->velocity = velocity;
+    Form2->konsoleBefehl = befehl;
+    Form1->Timer1->setEnabled(true);
+    berechnen();
+    QVERIFY(Form1->Timer3->enabled());
+    // The pass the after-landing timer makes five seconds later.
+    Form1->Timer3Timer();
+    QCOMPARE(Form1->CrashBild->isVisible(), fireball);
+    QVERIFY(Form1->CrashBild->animate());
+    QVERIFY(Form1->durchlauf);
+    QVERIFY(!Form1->Timer3->enabled());
+    // Any later pass hides it.
+    Form1->Timer3Timer();
     QVERIFY(!Form1->CrashBild->isVisible());
 }
 
