@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
-    QApplication::setDesktopFileName(QStringLiteral("kraterfahrt"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
 
     vcl::TApplication application;
