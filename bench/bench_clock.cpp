@@ -1,0 +1,108 @@
+// How well the flight's clock keeps wall-clock time: the real step timer in
+// the real window, run for a long flight.
+//   bench_clock [ticks=600]
+#include "benchsupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace {
+
+// Notes when each tick of the step timer is dispatched. That QTimer is
+// private to vcl::TTimer and other windows run timers of the same interval,
+// so it is recognised as the timer whose event advanced the flight's clock.
+class TickWatch : public QObject {
+public:
+    TickWatch(const QElapsedTimer& clock, std::size_t ticks) : m_clock(clock), m_ticks(ticks) {}
+
+    std::vector<qint64> dispatched;  // ns after the timer was enabled
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_step && m_candidate && Form1->zeit != m_zeitBefore) {
+            m_step = m_candidate;
+            record(m_candidateAt);
+        }
+        if (event->type() == QEvent::Timer && qobject_cast<QTimer*>(watched)) {
+            const qint64 now = m_clock.nsecsElapsed();
+            if (watched == m_step) {
+                record(now);
+            } else if (!m_step) {
+                m_candidate = watched;
+                m_candidateAt = now;
+                m_zeitBefore = Form1->zeit;
+            }
+        }
+        return false;
+    }
+
+private:
+    void record(qint64 at)
+    {
+        dispatched.push_back(at);
+        // The tick being dispatched still runs: quitting takes effect when
+        // control is back in the event loop.
+        if (dispatched.size() == m_ticks)
+            QCoreApplication::quit();
+    }
+
+    const QElapsedTimer& m_clock;
+    std::size_t m_ticks;
+    QObject* m_step = nullptr;
+    QObject* m_candidate = nullptr;
+    qint64 m_candidateAt = 0;
+    double m_zeitBefore = 0.0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    bench::requireXcb();
+    const int ticks = bench::intArgument(argc, argv, 1, 600);
+    constexpr int intervalMs = 100;
+
+    bench::GameWindows windows;
+    katalogAnwenden(*katalogSuchen(QStringLiteral("Mars")));
+    Form1->startwerteLaden();
+    Form1->hoehe = 1e9;  // far enough up that the flight never lands
+    Form3->show();
+    Form1->show();
+    // Let the windows map and paint first, so the flight starts from a
+    // running game rather than from start-up work.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+
+    QElapsedTimer clock;
+    TickWatch watch(clock, std::size_t(ticks));
+    app.installEventFilter(&watch);
+    // The first tick is due one interval after this instant, tick k at k
+    // intervals: simulated and wall time share this origin.
+    clock.start();
+    Form1->startKnopfClick();
+    app.exec();
+    Form1->abbrechenKnopfClick();
+    app.removeEventFilter(&watch);
+
+    if (watch.dispatched.size() != std::size_t(ticks)) {
+        std::fprintf(stderr, "saw %zu of %d ticks\n", watch.dispatched.size(), ticks);
+        return 1;
+    }
+    std::vector<double> lateMs;
+    for (std::size_t k = 0; k < watch.dispatched.size(); ++k)
+        lateMs.push_back(double(watch.dispatched[k]) / 1e6 - double((k + 1) * intervalMs));
+
+    const double wallS = double(watch.dispatched.back()) / 1e9;
+    const double simS = Form1->zeit;
+    const double driftPercent = (simS - wallS) / wallS * 100.0;
+    std::printf("bench_clock: ticks %d  simulated %.3f s  wall %.4f s  drift %+.5f %% (goal |drift| <= 0.01 %%) %s\n",
+                ticks, simS, wallS, driftPercent, std::abs(driftPercent) <= 0.01 ? "PASS" : "FAIL");
+    std::printf("bench_clock: tick lateness p50 %.3f ms  p95 %.3f ms  max %.3f ms\n",
+                bench::percentile(lateMs, 50), bench::percentile(lateMs, 95), bench::percentile(lateMs, 100));
+    return 0;
+}

@@ -1,0 +1,66 @@
+// Shared pieces of the in-process benchmarks.
+#pragma once
+
+#include "Unit3.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace bench {
+
+// The game's three windows, created in the order and way the program does.
+class GameWindows {
+public:
+    GameWindows()
+    {
+        m_app.Initialize();
+        m_app.CreateForm(Form3);
+        m_app.CreateForm(Form1);
+        m_app.CreateForm(Form2);
+    }
+    ~GameWindows()
+    {
+        Form1 = nullptr;
+        Form2 = nullptr;
+        Form3 = nullptr;
+    }
+
+private:
+    vcl::TApplication m_app;
+};
+
+// Figures taken on the offscreen platform say nothing about a real display,
+// so a run anywhere else stops before it measures.
+inline void requireXcb()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "needs the xcb platform (run under xvfb-run), got %s\n",
+                     qPrintable(QGuiApplication::platformName()));
+        std::exit(2);
+    }
+}
+
+// Nearest-rank percentile, p in [0, 100].
+inline double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(p / 100.0 * double(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
+}
+
+inline int intArgument(int argc, char* argv[], int index, int fallback)
+{
+    if (argc <= index)
+        return fallback;
+    const int value = std::atoi(argv[index]);
+    return value > 0 ? value : fallback;
+}
+
+}  // namespace bench

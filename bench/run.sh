@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of an existing build, each on its own virtual X display,
+# and prints their figures beside their goals. Builds nothing: build the
+# `benchmarks` target first. Takes about three minutes.
+#   bench/run.sh [build-dir]      (default: build)
+# CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS and IDLE_SECONDS override the
+# defaults (600, 2000, 15, 20). Exits non-zero when a benchmark could not run
+# or a goal was missed.
+set -uo pipefail
+
+build=${1:-build}
+if [ ! -d "$build/bench" ] || [ ! -d "$build/data" ]; then
+    echo "usage: $0 [build-dir]  (no built benchmarks in '$build')" >&2
+    exit 2
+fi
+build=$(cd "$build" && pwd)
+for tool in xvfb-run xdotool; do
+    command -v "$tool" >/dev/null || { echo "$0: needs $tool" >&2; exit 2; }
+done
+
+# The figures are for the real window system, never the offscreen platform.
+export QT_QPA_PLATFORM=xcb
+export QT_LOGGING_RULES='qt.qpa.*=false'
+cd "$build/data" || exit 2
+
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+summary=()
+status=0
+
+run() {
+    local name=$1
+    shift
+    echo "== $name" >&2
+    if xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/$name" "$@" >"$log" 2>&1; then
+        local lines
+        lines=$(grep "^$name:" "$log")
+        echo "$lines"
+        summary+=("$lines")
+        grep -q FAIL <<<"$lines" && status=1
+    else
+        echo "$name: did not run"
+        tail -n 20 "$log" >&2
+        summary+=("$name: did not run")
+        status=1
+    fi
+}
+
+run bench_clock "${CLOCK_TICKS:-600}"
+run bench_tick "${TICK_ITERATIONS:-2000}"
+run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
+run bench_idle "${IDLE_SECONDS:-20}" "$build/src/Kraterfahrt" "$build/data"
+
+echo
+echo "Summary ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
+printf '%s\n' "${summary[@]}"
+exit $status
