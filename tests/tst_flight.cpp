@@ -329,7 +329,7 @@ void TestFlight::readouts()
     QCOMPARE(Form1->ausgabeTreibstoff->caption(), captions[3]);
     QCOMPARE(Form1->Meldung->caption(), kGlueck);
     // Labels size themselves to their text.
-    QCOMPARE(Form1->ausgabeHoehe->size(), Form1->ausgabeHoehe->sizeHint());
+    QCOMPARE(Form1->ausgabeHoehe->size(), vcl::textExtent(Form1->ausgabeHoehe->font(), captions[1]));
 }
 
 void TestFlight::percentage_data()

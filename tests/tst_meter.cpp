@@ -218,17 +218,22 @@ void TestMeter::repaintsOnlyOnChange_data()
 {
     QTest::addColumn<double>("shown");
     QTest::addColumn<double>("next");
+    QTest::addColumn<int>("steps");
     QTest::addColumn<bool>("repaints");
-    QTest::newRow("the same value: no repaint") << 6.0 << 6.0 << false;
-    QTest::newRow("a value clamped to the one shown: no repaint") << 12.0 << 15.0 << false;
-    QTest::newRow("another value: repaint") << 6.0 << 6.5 << true;
-    QTest::newRow("a value that lights a lamp: repaint") << 0.5 << 1.0 << true;
+    QTest::newRow("the same value: no repaint") << 6.0 << 6.0 << 1 << false;
+    QTest::newRow("a value clamped to the one shown: no repaint") << 12.0 << 15.0 << 1 << false;
+    QTest::newRow("another value: repaint") << 6.0 << 6.5 << 1 << true;
+    QTest::newRow("a value that lights a lamp: repaint") << 0.5 << 1.0 << 1 << true;
+    // 0.0005 turns the needle by 0.004 degrees: its tip moves far less than a pixel.
+    QTest::newRow("a change the tip cannot show: no repaint") << 6.0 << 6.0005 << 1 << false;
+    QTest::newRow("such changes add up: repaint") << 6.0 << 6.05 << 100 << true;
 }
 
 void TestMeter::repaintsOnlyOnChange()
 {
     QFETCH(double, shown);
     QFETCH(double, next);
+    QFETCH(int, steps);
     QFETCH(bool, repaints);
     QWidget window;
     window.resize(300, 150);
@@ -246,7 +251,8 @@ void TestMeter::repaintsOnlyOnChange()
 
     meter.paints = 0;
     probe.paints = 0;
-    meter.setValue(next);
+    for (int i = 1; i <= steps; ++i)
+        meter.setValue(shown + (next - shown) * i / steps);
     probe.update();
     QTRY_VERIFY(probe.paints > 0);
     QCOMPARE(meter.paints > 0, repaints);

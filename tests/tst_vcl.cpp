@@ -20,6 +20,7 @@ private slots:
     void trackBarClamps();
     void progressBarClamps_data();
     void progressBarClamps();
+    void progressBarShowsItsPosition();
     void labelSizesToItsText();
     void timerEnabledTwiceKeepsItsSchedule();
     void timerDisabledStops();
@@ -103,6 +104,25 @@ void TestVcl::progressBarClamps()
     QCOMPARE(bar.position(), expected);
 }
 
+void TestVcl::progressBarShowsItsPosition()
+{
+    QWidget window;
+    window.resize(200, 50);
+    vcl::TProgressBar bar(&window);
+    bar.setGeometry(10, 10, 105, 19);
+    bar.setRange(0, 10000);
+    bar.setPosition(10000);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QColor fill = vcl::toQColor(vcl::clHighlight);
+    // Small steps that do not reach the next pixel, then one that does: the
+    // bar must end up drawn at its final position.
+    for (int fuel = 10000; fuel >= 2500; fuel -= 10)
+        bar.setPosition(fuel);
+    QTRY_COMPARE(window.grab().toImage().pixelColor(10 + 20, 20), fill);
+    QTRY_VERIFY(window.grab().toImage().pixelColor(10 + 40, 20) != fill);
+}
+
 void TestVcl::labelSizesToItsText()
 {
     QWidget window;
@@ -112,7 +132,8 @@ void TestVcl::labelSizesToItsText()
     const QSize shortSize = label.size();
     label.setCaption(QStringLiteral("Höhe: 50.000,00 m"));
     QVERIFY(label.width() > shortSize.width());
-    QCOMPARE(label.size(), label.sizeHint());
+    QCOMPARE(label.size(), vcl::textExtent(label.font(), label.caption()));
+    QVERIFY(label.width() >= QFontMetrics(label.font()).boundingRect(label.caption()).width());
     label.setFontColor(vcl::clGreen);
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QCOMPARE(label.fontColor(), vcl::clGreen);

@@ -80,13 +80,19 @@ Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers)
 
 }  // namespace
 
+QSize textExtent(const QFont& font, const QString& text)
+{
+    // Font metrics, not QLabel's size hint: the hint lays the text out as a
+    // paragraph, several times the cost, and read-outs change every step.
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
 // --- TLabel
 
 TLabel::TLabel(QWidget* parent) : Control<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
-    setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 bool TLabel::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
@@ -96,17 +102,37 @@ bool TLabel::setLayoutProperty(const QString& key, const LayoutValue& value, Han
     } else if (key == u"AutoSize") {
         m_autoSize = value.toBool();
         if (m_autoSize)
-            adjustSize();
+            resize(textExtent(font(), text()));
     } else if (key == u"Transparent") {
         // Labels are always transparent here, as under the desktop's visual styles.
     } else if (key == u"Font.Name" || key == u"Font.Height" || key == u"Font.Style") {
         Control::setLayoutProperty(key, value, handlers);
         if (m_autoSize)
-            adjustSize();
+            resize(textExtent(font(), text()));
     } else {
         return Control::setLayoutProperty(key, value, handlers);
     }
     return true;
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    if (m_layout.text() != text()) {
+        m_layout.setText(text());
+        m_layout.setTextFormat(Qt::PlainText);
+        m_layout.prepare(QTransform(), font());
+    }
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawStaticText(0, 0, m_layout);
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        m_layout = QStaticText();
+    QLabel::changeEvent(event);
 }
 
 void TLabel::setCaption(const QString& caption)
@@ -115,7 +141,7 @@ void TLabel::setCaption(const QString& caption)
         return;
     setText(caption);
     if (m_autoSize)
-        adjustSize();
+        resize(textExtent(font(), caption));
 }
 
 // --- TStaticText
@@ -132,7 +158,7 @@ bool TStaticText::setLayoutProperty(const QString& key, const LayoutValue& value
         setCaption(value.toString());
     } else if (key == u"Font.Name" || key == u"Font.Height" || key == u"Font.Style") {
         Control::setLayoutProperty(key, value, handlers);
-        adjustSize();
+        resize(textExtent(font(), text()));
     } else {
         return Control::setLayoutProperty(key, value, handlers);
     }
@@ -152,7 +178,7 @@ void TStaticText::setCaption(const QString& caption)
     if (caption == text())
         return;
     setText(caption);
-    adjustSize();
+    resize(textExtent(font(), caption));
 }
 
 // --- TButton
@@ -258,7 +284,8 @@ bool TTrackBar::setLayoutProperty(const QString& key, const LayoutValue& value, 
     } else if (key == u"Position") {
         setPosition(value.toInt());
     } else if (key == u"Frequency") {
-        setTickInterval(value.toInt());
+        m_frequency = std::max(value.toInt(), 1);
+        updateTickInterval();
     } else if (key == u"Orientation") {
         const bool vertical = value.toIdentifier() == u"trVertical";
         setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
@@ -277,57 +304,103 @@ void TTrackBar::setPosition(int position)
     setValue(std::clamp(position, minimum(), maximum()));
 }
 
+void TTrackBar::sliderChange(SliderChange change)
+{
+    if (change == SliderValueChange) {
+        // The altitude bar takes a new position every step, but its thumb
+        // moves a pixel only every few hundred metres.
+        const int span = (orientation() == Qt::Horizontal ? width() : height());
+        const int pixel = QStyle::sliderPositionFromValue(minimum(), maximum(), value(), span, invertedAppearance());
+        if (pixel == m_paintedPixel && isVisible())
+            return;
+        m_paintedPixel = pixel;
+    }
+    QSlider::sliderChange(change);
+    if (change == SliderRangeChange || change == SliderOrientationChange)
+        updateTickInterval();
+}
+
+void TTrackBar::resizeEvent(QResizeEvent* event)
+{
+    QSlider::resizeEvent(event);
+    updateTickInterval();
+}
+
+void TTrackBar::updateTickInterval()
+{
+    // A mark per position would be thousands of lines on the altitude bar,
+    // drawn on every repaint; marks closer than 4 px read as a smear anyway.
+    const int length = orientation() == Qt::Horizontal ? width() : height();
+    const int maxMarks = std::max(length / 4, 1);
+    const qint64 span = qint64(maximum()) - minimum();
+    int interval = m_frequency;
+    if (span / interval > maxMarks)
+        interval = int((span + maxMarks - 1) / maxMarks);
+    setTickInterval(interval);
+}
+
 // --- TProgressBar
 
-TProgressBar::TProgressBar(QWidget* parent) : Control<QProgressBar>(parent)
-{
-    setTextVisible(false);
-}
+TProgressBar::TProgressBar(QWidget* parent) : Control<QWidget>(parent) {}
 
 bool TProgressBar::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
-    if (key == u"Min") {
-        setMinimum(value.toInt());
-    } else if (key == u"Max") {
-        setMaximum(value.toInt());
-    } else if (key == u"Position") {
+    if (key == u"Min")
+        setRange(value.toInt(), std::max(value.toInt(), m_max));
+    else if (key == u"Max")
+        setRange(std::min(m_min, value.toInt()), value.toInt());
+    else if (key == u"Position")
         setPosition(value.toInt());
-    } else if (key == u"BarColor") {
+    else if (key == u"BarColor")
         m_barColor = colorFromName(value.toIdentifier());
-        updateStyle();
-    } else if (key == u"BackgroundColor") {
+    else if (key == u"BackgroundColor")
         m_backgroundColor = colorFromName(value.toIdentifier());
-        updateStyle();
-    } else {
+    else
         return Control::setLayoutProperty(key, value, handlers);
-    }
+    update();
     return true;
+}
+
+void TProgressBar::setRange(int minimum, int maximum)
+{
+    m_min = minimum;
+    m_max = std::max(minimum, maximum);
+    m_position = std::clamp(m_position, m_min, m_max);
+    update();
 }
 
 void TProgressBar::setPosition(int position)
 {
-    setValue(std::clamp(position, minimum(), maximum()));
+    position = std::clamp(position, m_min, m_max);
+    if (position == m_position)
+        return;
+    const int before = filledWidth();
+    m_position = position;
+    if (filledWidth() != before)
+        update();
 }
 
-void TProgressBar::updateStyle()
+int TProgressBar::filledWidth() const
+{
+    const qint64 span = qint64(m_max) - m_min;
+    return span > 0 ? int((qint64(m_position) - m_min) * (width() - 2) / span) : 0;
+}
+
+void TProgressBar::paintEvent(QPaintEvent*)
 {
     const QColor bar = toQColor(m_barColor);
     const QColor background = toQColor(m_backgroundColor);
-    QString style;
-    if (background.isValid())
-        style += QStringLiteral("QProgressBar { background: %1; border: 1px solid %2; }")
-                     .arg(background.name(), background.darker(160).name());
-    if (bar.isValid())
-        style += QStringLiteral("QProgressBar::chunk { background: %1; }").arg(bar.name());
-    setStyleSheet(style);
+    QPainter painter(this);
+    painter.fillRect(rect(), background);
+    painter.setPen(background.darker(160));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(QRect(inner.topLeft(), QSize(filledWidth(), inner.height())), bar);
 }
 
 // --- TImage
 
-TImage::TImage(QWidget* parent) : Control<QWidget>(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-}
+TImage::TImage(QWidget* parent) : Control<QWidget>(parent) {}
 
 TImage::~TImage() = default;
 
@@ -379,9 +452,27 @@ void TImage::setPicture(const QString& source, QPixmap still, int frameCount)
     m_frameCount = frameCount;
     if (m_autoSize)
         resize(m_still.size());
+    updateOpacity();
     if (wasAnimating)
         setAnimate(true);
     update();
+}
+
+void TImage::updateOpacity()
+{
+    // A picture without alpha that covers the element hides whatever lies
+    // beneath, so Qt need not paint that first: the cockpit spans the whole
+    // simulation window, under every read-out that changes each step.
+    const QSize size = m_still.deviceIndependentSize().toSize();
+    const QPoint origin = m_center ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint();
+    const bool opaque = !m_still.isNull() && !m_still.hasAlphaChannel() && !m_movie
+                        && QRect(origin, size).contains(rect());
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void TImage::resizeEvent(QResizeEvent*)
+{
+    updateOpacity();
 }
 
 void TImage::setAnimate(bool on)
@@ -390,6 +481,7 @@ void TImage::setAnimate(bool on)
         return;
     if (!on) {
         m_movie.reset();
+        updateOpacity();
         update();
         return;
     }
@@ -400,6 +492,7 @@ void TImage::setAnimate(bool on)
     m_movie->setSpeed(m_speed);
     connect(m_movie.get(), &QMovie::frameChanged, this, [this] { update(); });
     m_movie->start();
+    updateOpacity();
 }
 
 bool TImage::animate() const

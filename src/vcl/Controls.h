@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QStaticText>
 #include <QWidget>
 
 #include <memory>
@@ -76,6 +77,9 @@ protected:
 };
 
 // A label: transparent over what lies beneath, sized to its text.
+// The size of a single line of text in a font; labels size themselves to it.
+QSize textExtent(const QFont& font, const QString& text);
+
 class TLabel : public Control<QLabel> {
 public:
     explicit TLabel(QWidget* parent);
@@ -86,8 +90,15 @@ public:
     void setCaption(const QString& caption);
     bool autoSize() const { return m_autoSize; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
 private:
     bool m_autoSize = true;
+    // Laid out once per caption or font: labels over the cockpit are
+    // repainted whenever a neighbouring read-out changes.
+    QStaticText m_layout;
 };
 
 // Text on an opaque background of its own colour, sized to its text.
@@ -147,22 +158,43 @@ public:
 
     int position() const { return value(); }
     void setPosition(int position);
+    // Distance between tick marks, in positions.
+    int frequency() const { return m_frequency; }
+
+protected:
+    void sliderChange(SliderChange change) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void updateTickInterval();
+    int m_frequency = 1;
+    int m_paintedPixel = -1;
 };
 
 // A progress bar that clamps a position outside its range to the nearest
-// end; QProgressBar on its own would ignore such a value.
-class TProgressBar : public Control<QProgressBar> {
+// end. Drawn by hand: QProgressBar ignores such a value, and repaints itself
+// synchronously on every change, a second paint pass per step.
+class TProgressBar : public Control<QWidget> {
 public:
     explicit TProgressBar(QWidget* parent);
     bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
 
-    int position() const { return value(); }
+    int minimum() const { return m_min; }
+    int maximum() const { return m_max; }
+    void setRange(int minimum, int maximum);
+    int position() const { return m_position; }
     void setPosition(int position);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    void updateStyle();
-    TColor m_barColor = clNone;
-    TColor m_backgroundColor = clNone;
+    int filledWidth() const;
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+    TColor m_barColor = clHighlight;
+    TColor m_backgroundColor = clBtnFace;
 };
 
 // A picture element. Pictures are drawn at their own size, from the top-left
@@ -193,10 +225,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void updateOpacity();
     void setPicture(const QString& source, QPixmap still, int frameCount);
 
     QString m_source;  // file or resource the picture came from, for the animation

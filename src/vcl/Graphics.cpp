@@ -20,6 +20,7 @@ QColor toQColor(TColor color)
         switch (color) {
         case clWindowText: return palette.color(QPalette::WindowText);
         case clBtnFace: return palette.color(QPalette::Button);
+        case clHighlight:
         case clMenuHighlight: return palette.color(QPalette::Highlight);
         default: return palette.color(QPalette::Window);
         }
@@ -38,6 +39,7 @@ TColor colorFromName(const QString& name)
         {QStringLiteral("clGray"), clGray},       {QStringLiteral("clNone"), clNone},
         {QStringLiteral("clWindowText"), clWindowText},
         {QStringLiteral("clBtnFace"), clBtnFace},
+        {QStringLiteral("clHighlight"), clHighlight},
         {QStringLiteral("clMenuHighlight"), clMenuHighlight},
     };
     if (const auto it = named.constFind(name); it != named.constEnd())

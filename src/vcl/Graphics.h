@@ -29,6 +29,7 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 inline constexpr TColor clSystemColor = 0xFF000000;
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
+inline constexpr TColor clHighlight = clSystemColor | 13;
 inline constexpr TColor clMenuHighlight = clSystemColor | 29;
 
 // Resolves system colours through the application palette; clNone gives an

@@ -14,7 +14,6 @@ namespace vcl {
 
 TMeter::TMeter(QWidget* parent) : Control<QWidget>(parent)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     m_scaleFont = font();
 }
 
@@ -79,9 +78,15 @@ void TMeter::setValue(double value)
     m_value = value;
     const bool lampsBefore[2] = {m_lowLamp, m_highLamp};
     updateLamps();
-    if (lampsBefore[0] != m_lowLamp || lampsBefore[1] != m_highLamp)
+    if (lampsBefore[0] != m_lowLamp || lampsBefore[1] != m_highLamp) {
         invalidateScale();
-    update();
+        return;
+    }
+    // A falling lander changes its speed a little every step; a needle tip
+    // that would move by less than an eighth of a pixel is left as drawn.
+    const double tipTravel = qDegreesToRadians(std::abs(angleOf(m_value) - angleOf(m_paintedValue))) * m_dial.radius;
+    if (m_dial.radius <= 0 || tipTravel >= 0.125)
+        update();
 }
 
 void TMeter::updateLamps()
@@ -109,6 +114,7 @@ int TMeter::minorDivisions() const
 void TMeter::invalidateScale()
 {
     m_scaleCache = QPixmap();
+    m_capCache = QPixmap();
     update();
 }
 
@@ -139,6 +145,7 @@ void TMeter::paintEvent(QPaintEvent*)
         renderScale(ratio);
     painter.drawPixmap(QPointF(0, 0), m_scaleCache);
     paintNeedle(painter);
+    m_paintedValue = m_value;
 }
 
 namespace {
@@ -437,6 +444,18 @@ void TMeter::paintLamp(QPainter& painter, QPointF centre, bool lit) const
     painter.drawEllipse(glintCentre, 0.5 * r, 0.4 * r);
 }
 
+void TMeter::paintCap(QPainter& painter, QPointF centre, double r) const
+{
+    const QColor cover = toQColor(m_coverColor);
+    QRadialGradient cap(centre, r, centre + QPointF(-0.35 * r, -0.35 * r));
+    cap.setColorAt(0, mix(cover, QColor(255, 255, 255), 0.4));
+    cap.setColorAt(0.7, cover);
+    cap.setColorAt(1, mix(cover, QColor(0, 0, 0), 0.3));
+    painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    painter.setBrush(cap);
+    painter.drawEllipse(centre, r - 0.5, r - 0.5);
+}
+
 void TMeter::paintNeedle(QPainter& painter) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -465,16 +484,20 @@ void TMeter::paintNeedle(QPainter& painter) const
     painter.restore();
 
     if (m_anchorCovered) {
+        // The shaded cover is the same on every paint; only the needle moves.
         const double r = m_anchorSize / 2.0;
-        const QColor cover = toQColor(m_coverColor);
-        const QPointF centre = m_dial.anchor;
-        QRadialGradient cap(centre, r, centre + QPointF(-0.35 * r, -0.35 * r));
-        cap.setColorAt(0, mix(cover, QColor(255, 255, 255), 0.4));
-        cap.setColorAt(0.7, cover);
-        cap.setColorAt(1, mix(cover, QColor(0, 0, 0), 0.3));
-        painter.setPen(QPen(QColor(255, 255, 255, 70), 1));
-        painter.setBrush(cap);
-        painter.drawEllipse(centre, r - 0.5, r - 0.5);
+        const QPointF corner = m_dial.anchor - QPointF(r + 1, r + 1);
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        if (m_capCache.isNull() || !qFuzzyCompare(m_capCache.devicePixelRatio(), ratio)) {
+            const int side = qCeil((2 * r + 2) * ratio);
+            m_capCache = QPixmap(side, side);
+            m_capCache.setDevicePixelRatio(ratio);
+            m_capCache.fill(Qt::transparent);
+            QPainter cap(&m_capCache);
+            cap.setRenderHint(QPainter::Antialiasing);
+            paintCap(cap, QPointF(r + 1, r + 1), r);
+        }
+        painter.drawPixmap(corner, m_capCache);
     }
 }
 

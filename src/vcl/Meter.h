@@ -67,6 +67,7 @@ private:
     void invalidateScale();
     void renderScale(qreal ratio);  // draws the static parts into m_scaleCache
     void paintNeedle(QPainter& painter) const;
+    void paintCap(QPainter& painter, QPointF centre, double radius) const;
 
     double angleOf(double value) const;
     QList<Label> scaleLabels() const;
@@ -107,7 +108,9 @@ private:
     TColor m_scaleFontColor = clWhite;
 
     QPixmap m_scaleCache;    // frame, scale, labels, caption and lamps
+    mutable QPixmap m_capCache;  // the cover over the needle's pivot
     Dial m_dial;
+    double m_paintedValue = 0.0;  // where the needle was last drawn
 };
 
 }  // namespace vcl
