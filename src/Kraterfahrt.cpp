@@ -7,6 +7,13 @@
 
 int main(int argc, char* argv[])
 {
+#ifdef Q_OS_LINUX
+    // The size locks wake the game a hundred times a second; Qt's own event
+    // dispatcher handles those wake-ups at a fraction of the GLib loop's
+    // cost, and nothing here needs GLib's.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));

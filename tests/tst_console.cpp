@@ -124,7 +124,15 @@ void TestConsole::digitRainIsAnimated()
 {
     QVERIFY(Form2->Bild->animate());
     QCOMPARE(Form2->Bild->pictureSize(), QSize(400, 240));
+    // The rain falls while the console is open, and waits while it is closed.
+    Form2->show();
     QTRY_VERIFY(Form2->Bild->currentFrame() > 0);
+    Form2->hide();
+    const int frame = Form2->Bild->currentFrame();
+    QTest::qWait(350);
+    QCOMPARE(Form2->Bild->currentFrame(), frame);
+    Form2->show();
+    QTRY_VERIFY(Form2->Bild->currentFrame() != frame);
 }
 
 QTEST_MAIN(TestConsole)

@@ -224,6 +224,8 @@ void TestVcl::gifAnimation()
     image.setAnimationSpeed(100);
     image.setAnimate(true);
     QVERIFY(image.animate());
+    image.resize(image.pictureSize());
+    image.show();
     QTRY_VERIFY(image.currentFrame() > 0);
     // A still picture has nothing to play.
     vcl::TImage still(nullptr);

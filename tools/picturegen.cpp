@@ -1509,7 +1509,9 @@ QImage paintStarfield()
     }
     p.end();
     // Fully opaque, so no alpha channel in the file.
-    return img.convertToFormat(QImage::Format_RGB32);
+    // Black and white, stored as grey: a third of the bytes for the main
+    // menu to unpack before it can show its first frame.
+    return img.convertToFormat(QImage::Format_Grayscale8);
 }
 
 // ============================================================== digit rain

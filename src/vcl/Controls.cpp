@@ -407,13 +407,13 @@ TImage::~TImage() = default;
 bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
     if (key == u"Picture") {
-        loadFromFile(QStringLiteral(":/pictures/") + value.toString());
+        setPicture(QStringLiteral(":/pictures/") + value.toString(), Decode::WhenDrawn);
     } else if (key == u"Center") {
         m_center = value.toBool();
     } else if (key == u"AutoSize") {
         m_autoSize = value.toBool();
         if (m_autoSize && hasPicture())
-            resize(pictureSize());
+            resize(m_size);
     } else if (key == u"Transparent" || key == u"Stretch" || key == u"Proportional") {
         // Pictures keep their own alpha and are never scaled.
     } else if (key == u"OnClick") {
@@ -426,36 +426,49 @@ bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, Han
 
 void TImage::loadFromFile(const QString& fileName)
 {
+    setPicture(fileName, Decode::Now);
+}
+
+void TImage::setPicture(const QString& source, Decode decode)
+{
     // The file name's extension says what the file must hold, as it does for
     // the desktop's own picture loaders: a GIF named .png is not a PNG.
-    QImageReader reader(fileName);
-    const QByteArray expected = QFileInfo(fileName).suffix().toLower().toLatin1();
+    QImageReader reader(source);
+    const QByteArray expected = QFileInfo(source).suffix().toLower().toLatin1();
+    const bool readable = (expected == "png" || expected == "gif") && reader.format() == expected;
+    const QSize size = readable ? reader.size() : QSize();
+    const int frameCount = readable ? std::max(reader.imageCount(), 1) : 0;
     QImage first;
-    if ((expected == "png" || expected == "gif") && reader.format() == expected)
+    if (readable && decode == Decode::Now)
         first = reader.read();
-    if (first.isNull()) {
-        const QString reason = !QFile::exists(fileName)
+    if (size.isEmpty() || (decode == Decode::Now && first.isNull())) {
+        const QString reason = !QFile::exists(source)
                                    ? QStringLiteral("Die Datei wurde nicht gefunden.")
                                    : QStringLiteral("Die Datei ist kein gültiges PNG- oder GIF-Bild.");
         throw std::runtime_error(
-            QStringLiteral("Das Bild „%1“ kann nicht geladen werden. %2").arg(fileName, reason).toStdString());
+            QStringLiteral("Das Bild „%1“ kann nicht geladen werden. %2").arg(source, reason).toStdString());
     }
-    setPicture(fileName, QPixmap::fromImage(std::move(first)), std::max(reader.imageCount(), 1));
-}
 
-void TImage::setPicture(const QString& source, QPixmap still, int frameCount)
-{
-    const bool wasAnimating = animate();
     m_movie.reset();
     m_source = source;
-    m_still = std::move(still);
+    m_size = size;
+    m_still = QPixmap::fromImage(std::move(first));
     m_frameCount = frameCount;
+    ++m_serial;
     if (m_autoSize)
-        resize(m_still.size());
+        resize(m_size);
     updateOpacity();
-    if (wasAnimating)
-        setAnimate(true);
+    updateMovie();
     update();
+}
+
+const QPixmap& TImage::still()
+{
+    if (m_still.isNull() && !m_source.isEmpty()) {
+        m_still = QPixmap::fromImage(QImageReader(m_source).read());
+        updateOpacity();
+    }
+    return m_still;
 }
 
 void TImage::updateOpacity()
@@ -463,10 +476,10 @@ void TImage::updateOpacity()
     // A picture without alpha that covers the element hides whatever lies
     // beneath, so Qt need not paint that first: the cockpit spans the whole
     // simulation window, under every read-out that changes each step.
-    const QSize size = m_still.deviceIndependentSize().toSize();
-    const QPoint origin = m_center ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint();
+    const QPoint origin = m_center ? QPoint((width() - m_size.width()) / 2, (height() - m_size.height()) / 2)
+                                   : QPoint();
     const bool opaque = !m_still.isNull() && !m_still.hasAlphaChannel() && !m_movie
-                        && QRect(origin, size).contains(rect());
+                        && QRect(origin, m_size).contains(rect());
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
@@ -477,27 +490,8 @@ void TImage::resizeEvent(QResizeEvent*)
 
 void TImage::setAnimate(bool on)
 {
-    if (on == animate())
-        return;
-    if (!on) {
-        m_movie.reset();
-        updateOpacity();
-        update();
-        return;
-    }
-    if (m_frameCount < 2)
-        return;
-    m_movie = std::make_unique<QMovie>(m_source);
-    m_movie->setCacheMode(QMovie::CacheAll);
-    m_movie->setSpeed(m_speed);
-    connect(m_movie.get(), &QMovie::frameChanged, this, [this] { update(); });
-    m_movie->start();
-    updateOpacity();
-}
-
-bool TImage::animate() const
-{
-    return m_movie != nullptr;
+    m_animate = on;
+    updateMovie();
 }
 
 void TImage::setAnimationSpeed(int percent)
@@ -512,9 +506,47 @@ int TImage::currentFrame() const
     return m_movie ? m_movie->currentFrameNumber() : 0;
 }
 
+void TImage::showEvent(QShowEvent*)
+{
+    updateMovie();
+}
+
+void TImage::hideEvent(QHideEvent*)
+{
+    updateMovie();
+}
+
+void TImage::updateMovie()
+{
+    // Frames are only decoded and drawn while someone can see them: the
+    // console's digit rain runs from the start but costs nothing while the
+    // console is closed.
+    if (!animate()) {
+        if (m_movie) {
+            m_movie.reset();
+            updateOpacity();
+            update();
+        }
+        return;
+    }
+    if (!m_movie) {
+        if (!isVisible())
+            return;
+        m_movie = std::make_unique<QMovie>(m_source);
+        m_movie->setCacheMode(QMovie::CacheAll);
+        m_movie->setSpeed(m_speed);
+        connect(m_movie.get(), &QMovie::frameChanged, this, [this] { update(); });
+        updateOpacity();
+    }
+    if (isVisible() && m_movie->state() != QMovie::Running)
+        m_movie->state() == QMovie::Paused ? m_movie->setPaused(false) : m_movie->start();
+    else if (!isVisible() && m_movie->state() == QMovie::Running)
+        m_movie->setPaused(true);
+}
+
 void TImage::paintEvent(QPaintEvent*)
 {
-    const QPixmap& picture = m_movie ? m_movie->currentPixmap() : m_still;
+    const QPixmap& picture = m_movie ? m_movie->currentPixmap() : still();
     if (picture.isNull())
         return;
     QPainter painter(this);

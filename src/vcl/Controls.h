@@ -210,14 +210,15 @@ public:
     // throws std::runtime_error and keeps the old picture.
     void loadFromFile(const QString& fileName);
 
-    bool hasPicture() const { return !m_still.isNull(); }
-    QSize pictureSize() const { return m_still.size(); }
+    bool hasPicture() const { return !m_size.isEmpty(); }
+    QSize pictureSize() const { return m_size; }
     // Changes whenever the picture is replaced; lets callers tell pictures apart.
-    qint64 pictureKey() const { return m_still.cacheKey(); }
+    quint64 pictureKey() const { return m_serial; }
 
-    // Plays a GIF picture's frames; a still picture ignores this.
+    // Plays a GIF picture's frames while the element is on screen; a still
+    // picture ignores this.
     void setAnimate(bool animate);
-    bool animate() const;
+    bool animate() const { return m_animate && m_frameCount > 1; }
     // Percent of the picture's own frame rate.
     void setAnimationSpeed(int percent);
     int animationSpeed() const { return m_speed; }
@@ -226,17 +227,27 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Built-in pictures are checked at once but decoded only when first
+    // drawn, so windows that start hidden cost nothing until shown.
+    enum class Decode { Now, WhenDrawn };
+    void setPicture(const QString& source, Decode decode);
+    const QPixmap& still();
     void updateOpacity();
-    void setPicture(const QString& source, QPixmap still, int frameCount);
+    void updateMovie();
 
-    QString m_source;  // file or resource the picture came from, for the animation
-    QPixmap m_still;
+    QString m_source;  // file or resource the picture came from
+    QSize m_size;
+    QPixmap m_still;   // the first frame, once decoded
     int m_frameCount = 1;
+    quint64 m_serial = 0;
     std::unique_ptr<QMovie> m_movie;
+    bool m_animate = false;
     int m_speed = 100;
     bool m_center = false;
     bool m_autoSize = false;
