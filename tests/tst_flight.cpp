@@ -317,6 +317,7 @@ void TestFlight::readouts()
     QFETCH(double, velocity);
     QFETCH(double, treibstoff);
     QFETCH(QStringList, captions);
+    Form1->show();
     Form1->zeit = zeit;
     Form1->hoehe = hoehe;
     Form1->velocity = velocity;

@@ -129,11 +129,22 @@ void TestVcl::labelSizesToItsText()
     vcl::TLabel label(&window);
     label.setFont(vcl::makeFont(QStringLiteral("Arial Narrow"), 16));
     label.setCaption(QStringLiteral("Höhe: 0,00 m"));
+    // A window nobody has opened yet sizes its labels when it opens.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(label.size(), vcl::textExtent(label.font(), label.caption()));
     const QSize shortSize = label.size();
     label.setCaption(QStringLiteral("Höhe: 50.000,00 m"));
     QVERIFY(label.width() > shortSize.width());
     QCOMPARE(label.size(), vcl::textExtent(label.font(), label.caption()));
     QVERIFY(label.width() >= QFontMetrics(label.font()).boundingRect(label.caption()).width());
+    // So does a change made while the window was closed.
+    window.hide();
+    label.setCaption(QStringLiteral("Höhe: 0 m"));
+    window.show();
+    QCOMPARE(label.size(), vcl::textExtent(label.font(), label.caption()));
+    label.setFont(vcl::makeFont(QStringLiteral("Arial Narrow"), 30));
+    QCOMPARE(label.size(), vcl::textExtent(label.font(), label.caption()));
     label.setFontColor(vcl::clGreen);
     QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 128, 0));
     QCOMPARE(label.fontColor(), vcl::clGreen);

@@ -88,31 +88,66 @@ QSize textExtent(const QFont& font, const QString& text)
     return {metrics.horizontalAdvance(text), metrics.height()};
 }
 
-// --- TLabel
+// --- TCustomLabel
 
-TLabel::TLabel(QWidget* parent) : Control<QLabel>(parent)
+TCustomLabel::TCustomLabel(QWidget* parent) : Control<QLabel>(parent)
 {
     setTextFormat(Qt::PlainText);
 }
 
-bool TLabel::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
+bool TCustomLabel::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
     if (key == u"Caption") {
         setCaption(value.toString());
     } else if (key == u"AutoSize") {
         m_autoSize = value.toBool();
-        if (m_autoSize)
-            resize(textExtent(font(), text()));
-    } else if (key == u"Transparent") {
-        // Labels are always transparent here, as under the desktop's visual styles.
-    } else if (key == u"Font.Name" || key == u"Font.Height" || key == u"Font.Style") {
-        Control::setLayoutProperty(key, value, handlers);
-        if (m_autoSize)
-            resize(textExtent(font(), text()));
+        fitToText();
     } else {
         return Control::setLayoutProperty(key, value, handlers);
     }
     return true;
+}
+
+void TCustomLabel::setCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption);
+    fitToText();
+}
+
+void TCustomLabel::fitToText()
+{
+    if (!m_autoSize)
+        return;
+    m_fitPending = !isVisible();
+    if (!m_fitPending)
+        resize(textExtent(font(), text()));
+}
+
+void TCustomLabel::showEvent(QShowEvent* event)
+{
+    if (m_fitPending)
+        fitToText();
+    QLabel::showEvent(event);
+}
+
+void TCustomLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+    QLabel::changeEvent(event);
+}
+
+// --- TLabel
+
+TLabel::TLabel(QWidget* parent) : TCustomLabel(parent) {}
+
+bool TLabel::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
+{
+    if (key == u"Transparent")
+        return true;  // labels are always transparent here, as under the desktop's visual styles
+    return TCustomLabel::setLayoutProperty(key, value, handlers);
 }
 
 void TLabel::paintEvent(QPaintEvent*)
@@ -132,37 +167,14 @@ void TLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         m_layout = QStaticText();
-    QLabel::changeEvent(event);
-}
-
-void TLabel::setCaption(const QString& caption)
-{
-    if (caption == text())
-        return;
-    setText(caption);
-    if (m_autoSize)
-        resize(textExtent(font(), caption));
+    TCustomLabel::changeEvent(event);
 }
 
 // --- TStaticText
 
-TStaticText::TStaticText(QWidget* parent) : Control<QLabel>(parent)
+TStaticText::TStaticText(QWidget* parent) : TCustomLabel(parent)
 {
-    setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
-}
-
-bool TStaticText::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
-{
-    if (key == u"Caption") {
-        setCaption(value.toString());
-    } else if (key == u"Font.Name" || key == u"Font.Height" || key == u"Font.Style") {
-        Control::setLayoutProperty(key, value, handlers);
-        resize(textExtent(font(), text()));
-    } else {
-        return Control::setLayoutProperty(key, value, handlers);
-    }
-    return true;
 }
 
 void TStaticText::setColor(TColor color)
@@ -171,14 +183,6 @@ void TStaticText::setColor(TColor color)
     QPalette p = palette();
     p.setColor(QPalette::Window, toQColor(color));
     setPalette(p);
-}
-
-void TStaticText::setCaption(const QString& caption)
-{
-    if (caption == text())
-        return;
-    setText(caption);
-    resize(textExtent(font(), caption));
 }
 
 // --- TButton

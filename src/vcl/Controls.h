@@ -80,36 +80,50 @@ protected:
 // The size of a single line of text in a font; labels size themselves to it.
 QSize textExtent(const QFont& font, const QString& text);
 
-class TLabel : public Control<QLabel> {
+// Text that sizes itself to its caption. The sizing waits until the text is
+// on screen: it loads the font, and the read-outs of a window nobody has
+// opened yet may change many times before anyone sees them.
+class TCustomLabel : public Control<QLabel> {
 public:
-    explicit TLabel(QWidget* parent);
+    explicit TCustomLabel(QWidget* parent);
     bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
-    bool isWindowed() const override { return false; }
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
     bool autoSize() const { return m_autoSize; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void fitToText();
+    bool m_autoSize = true;
+    bool m_fitPending = false;
+};
+
+// A label: transparent over what lies beneath.
+class TLabel : public TCustomLabel {
+public:
+    explicit TLabel(QWidget* parent);
+    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
+    bool isWindowed() const override { return false; }
+
+protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    bool m_autoSize = true;
     // Laid out once per caption or font: labels over the cockpit are
     // repainted whenever a neighbouring read-out changes.
     QStaticText m_layout;
 };
 
-// Text on an opaque background of its own colour, sized to its text.
-class TStaticText : public Control<QLabel> {
+// Text on an opaque background of its own colour.
+class TStaticText : public TCustomLabel {
 public:
     explicit TStaticText(QWidget* parent);
-    bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
     void setColor(TColor color) override;
-
-    QString caption() const { return text(); }
-    void setCaption(const QString& caption);
 };
 
 class TButton : public Control<QPushButton> {
