@@ -1,9 +1,11 @@
 // Kraterfahrt: fly a lander down to one of seven bodies of the solar system
 // and beyond.
 #include "Unit3.h"
+#include "vcl/Graphics.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char* argv[])
 {
@@ -14,10 +16,11 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
 #endif
+    vcl::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    QApplication::setWindowIcon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.png"))));
 
     vcl::TApplication application;
     vcl::Application()->Initialize();

@@ -2345,6 +2345,9 @@ void generateAll(const QString& dir)
         png("planet.png", paintRingedPlanet),
         [&] { savePng(paintEmblem(fonts), dir, "emblem.png"); },
         png("icon.png", paintIcon),
+        // The window's own icon: the 256 px one takes longer to unpack at
+        // start-up than the whole main menu's pictures.
+        [&] { savePng(paintIcon().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation), dir, "windowicon.png"); },
         [&] { savePng(paintLogo(fonts), dir, "logo.png"); },
     });
 }

@@ -437,9 +437,13 @@ void TImage::setPicture(const QString& source, Decode decode)
 {
     // The file name's extension says what the file must hold, as it does for
     // the desktop's own picture loaders: a GIF named .png is not a PNG.
-    QImageReader reader(source);
-    const QByteArray expected = QFileInfo(source).suffix().toLower().toLatin1();
-    const bool readable = (expected == "png" || expected == "gif") && reader.format() == expected;
+    const QByteArray format = QFileInfo(source).suffix().toLower().toLatin1();
+    const bool known = format == "png" || format == "gif";
+    // Told the format, Qt goes straight to its reader; left to guess, it
+    // would load every image plugin installed to ask each about the file.
+    QImageReader reader(source, format);
+    reader.setAutoDetectImageFormat(false);
+    const bool readable = known && reader.canRead();
     const QSize size = readable ? reader.size() : QSize();
     const int frameCount = readable ? std::max(reader.imageCount(), 1) : 0;
     QImage first;
@@ -469,7 +473,7 @@ void TImage::setPicture(const QString& source, Decode decode)
 const QPixmap& TImage::still()
 {
     if (m_still.isNull() && !m_source.isEmpty()) {
-        m_still = QPixmap::fromImage(QImageReader(m_source).read());
+        m_still = QPixmap::fromImage(readPicture(m_source));
         updateOpacity();
     }
     return m_still;
@@ -536,7 +540,7 @@ void TImage::updateMovie()
     if (!m_movie) {
         if (!isVisible())
             return;
-        m_movie = std::make_unique<QMovie>(m_source);
+        m_movie = std::make_unique<QMovie>(m_source, QByteArrayLiteral("gif"));
         m_movie->setCacheMode(QMovie::CacheAll);
         m_movie->setSpeed(m_speed);
         connect(m_movie.get(), &QMovie::frameChanged, this, [this] { update(); });

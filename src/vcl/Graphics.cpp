@@ -3,11 +3,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
 
 #include <stdexcept>
+#include <thread>
+
+#if KRATERFAHRT_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace vcl {
 
@@ -109,6 +116,39 @@ void fitFace(QFont& font)
     // Terminus is half an em wide. Fixedsys is 8 px wide at its 15 px
     // strike and about two thirds of an em when Windows scales it up.
     font.setStretch(font.pixelSize() <= 15 ? 145 : 133);
+}
+
+struct FontWarmUp::Private {
+    std::thread thread;
+};
+
+FontWarmUp::FontWarmUp() : d(new Private)
+{
+#if KRATERFAHRT_HAVE_FONTCONFIG
+    // Reading fontconfig's configuration and caches is the largest part of
+    // showing the first text; it needs no display, and fontconfig makes its
+    // default configuration once, whichever thread asks first.
+    d->thread = std::thread([] { FcInit(); });
+#endif
+}
+
+FontWarmUp::~FontWarmUp()
+{
+    if (d->thread.joinable())
+        d->thread.join();
+    delete d;
+}
+
+QImage readPicture(const QString& fileName)
+{
+    const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (format != "png" && format != "gif")
+        return {};
+    // Told the format, Qt goes straight to its reader; left to guess, it
+    // would load every image plugin installed to ask each about the file.
+    QImageReader reader(fileName, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold)

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 
 #include <cstdint>
@@ -48,6 +49,25 @@ QString fontFamily(const QString& windowsName);
 // width, so texts keep the widths their layouts were made for (the throttle's
 // end labels must sit under the throttle's ends). Other faces are unchanged.
 void fitFace(QFont& font);
+
+// Starts the font system's one-time set-up on another thread, so that it
+// overlaps the application's connection to the display; the returned object
+// waits for it when destroyed. Call first thing in main().
+class FontWarmUp {
+public:
+    FontWarmUp();
+    ~FontWarmUp();
+    FontWarmUp(const FontWarmUp&) = delete;
+    FontWarmUp& operator=(const FontWarmUp&) = delete;
+
+private:
+    struct Private;
+    Private* d;
+};
+
+// Reads a PNG or GIF picture (its first frame), trusting the file name's
+// extension; a null image when the file does not hold that kind of picture.
+QImage readPicture(const QString& fileName);
 
 // A font as the layouts give it: family name and character height in pixels.
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold = false);
