@@ -1,7 +1,7 @@
 // Shared pieces of the in-process benchmarks.
 #pragma once
 
-#include "Unit3.h"
+#include "testsupport.h"
 
 #include <QGuiApplication>
 
@@ -14,25 +14,7 @@
 namespace bench {
 
 // The game's three windows, created in the order and way the program does.
-class GameWindows {
-public:
-    GameWindows()
-    {
-        m_app.Initialize();
-        m_app.CreateForm(Form3);
-        m_app.CreateForm(Form1);
-        m_app.CreateForm(Form2);
-    }
-    ~GameWindows()
-    {
-        Form1 = nullptr;
-        Form2 = nullptr;
-        Form3 = nullptr;
-    }
-
-private:
-    vcl::TApplication m_app;
-};
+using GameWindows = testsupport::GameWindows;
 
 // Figures taken on the offscreen platform say nothing about a real display,
 // so a run anywhere else stops before it measures.
