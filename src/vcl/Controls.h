@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QStaticText>
