@@ -2,6 +2,8 @@
 // running, opened the way a player does, with the mouse and keyboard.
 //   bench_idle [seconds=20 [game rundir]]
 // Needs an X display (xvfb-run) and xdotool.
+#include "spawn.h"
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,14 +94,7 @@ int main(int argc, char* argv[])
     const std::string game = argc > 3 ? argv[2] : BENCH_GAME;
     const std::string runDir = argc > 3 ? argv[3] : BENCH_RUNDIR;
 
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(runDir.c_str()) != 0)
-            _exit(127);
-        std::freopen("/dev/null", "w", stdout);
-        execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t pid = bench::spawn(game, runDir);
     const auto fail = [pid](const char* what) {
         std::fprintf(stderr, "bench_idle: %s\n", what);
         kill(pid, SIGTERM);

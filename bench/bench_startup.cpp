@@ -2,6 +2,8 @@
 // game beside a bare Qt 6 window of the same size, run after run alternately.
 //   bench_startup [runs=15 [game bare rundir]]
 // Needs an X display (xvfb-run) that no window manager or other client uses.
+#include "spawn.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -134,19 +136,6 @@ private:
     xcb_atom_t m_utf8 = XCB_NONE;
 };
 
-pid_t spawn(const std::string& program, const std::string& directory)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(directory.c_str()) != 0)
-            _exit(127);
-        std::freopen("/dev/null", "w", stdout);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
-}
-
 // Peak resident set size in KiB.
 long peakRssKiB(pid_t pid)
 {
@@ -166,7 +155,7 @@ Run measure(Display& display, const std::string& program, const std::string& dir
 {
     display.drainEvents();
     const Clock::time_point start = Clock::now();
-    const pid_t pid = spawn(program, directory);
+    const pid_t pid = bench::spawn(program, directory);
     Run run{display.waitForFirstFrame(pid, start, title), -1};
     if (run.firstFrameMs >= 0) {
         std::this_thread::sleep_for(1s);

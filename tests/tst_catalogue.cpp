@@ -74,7 +74,7 @@ void TestCatalogue::choosing()
     QFETCH(QString, name);
     QFETCH(double, g);
     QFETCH(bool, fallschirmKnopf);
-    const qint64 before = Form1->PlanetAnzeige->pictureKey();
+    const quint64 before = Form1->PlanetAnzeige->pictureKey();
     choose(name);
     QVERIFY(Form1->PlanetAnzeige->pictureKey() != before);
     QCOMPARE(Form1->PlanetAnzeige->pictureSize(), QSize(100, 100));
@@ -130,7 +130,7 @@ void TestCatalogue::brokenPicture()
     QFETCH(QByteArray, content);
     QFETCH(bool, exists);
     choose(QStringLiteral("Mars"));
-    const qint64 marsPicture = Form1->PlanetAnzeige->pictureKey();
+    const quint64 marsPicture = Form1->PlanetAnzeige->pictureKey();
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());

@@ -216,7 +216,7 @@ void TestVcl::pictureLoading()
 
     vcl::TImage image(nullptr);
     image.loadFromFile(QStringLiteral(":/pictures/planet.png"));
-    const qint64 old = image.pictureKey();
+    const quint64 old = image.pictureKey();
     if (loads) {
         image.loadFromFile(path);
         QVERIFY(image.pictureKey() != old);

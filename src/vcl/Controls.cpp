@@ -44,8 +44,7 @@ bool ControlState::applyCommon(QWidget* widget, const QString& key, const Layout
     } else if (key == u"TabStop") {
         widget->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
     } else if (key == u"DoubleBuffered") {
-        // Qt always paints through a back buffer; the flag is kept for callers.
-        doubleBuffered = value.toBool();
+        // Qt always paints controls through a back buffer.
     } else if (key == u"Font.Name") {
         QFont font = widget->font();
         font.setFamily(fontFamily(value.toString()));

@@ -33,7 +33,6 @@ public:
     int tabOrder = -1;
     TColor color = clNone;
     TColor fontColor = clNone;
-    bool doubleBuffered = false;
 };
 
 template <class QtBase>
