@@ -60,6 +60,7 @@ private:
 
 int main(int argc, char* argv[])
 {
+    vcl::prepareQt();
     QApplication app(argc, argv);
     bench::requireXcb();
     const int ticks = bench::intArgument(argc, argv, 1, 600);

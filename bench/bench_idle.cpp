@@ -12,9 +12,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -50,35 +49,36 @@ void clickAt(const std::string& window, int x, int y)
     std::this_thread::sleep_for(300ms);
 }
 
-// utime + stime in clock ticks, and voluntary context switches: each timer
-// wake-up of an otherwise idle program is one.
+// CPU time of all the program's threads and the main thread's voluntary
+// context switches: each timer wake-up of an otherwise idle program is one.
+// The scheduler's own run-time count is exact; utime and stime are sampled at
+// the kernel's tick, which a program waking every 10 ms can alias with.
 struct Usage {
-    long long cpuTicks = -1;
+    long long cpuNanoseconds = -1;
     long long wakeups = -1;
 };
+
+long long runTimeOfThreads(const std::string& proc)
+{
+    long long total = 0;
+    bool any = false;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(proc + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        long long ns = 0;
+        if (schedstat >> ns) {
+            total += ns;
+            any = true;
+        }
+    }
+    return any ? total : -1;
+}
 
 Usage usageOf(pid_t pid)
 {
     Usage usage;
     const std::string proc = "/proc/" + std::to_string(pid);
-    std::ifstream statFile(proc + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which may itself hold spaces.
-    const auto close = stat.rfind(')');
-    if (close == std::string::npos)
-        return usage;
-    std::istringstream fields(stat.substr(close + 2));
-    std::string field;
-    long long utime = 0, stime = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14)
-            utime = std::atoll(field.c_str());
-        else if (i == 15) {
-            stime = std::atoll(field.c_str());
-            break;
-        }
-    }
-    usage.cpuTicks = utime + stime;
+    usage.cpuNanoseconds = runTimeOfThreads(proc);
     std::ifstream status(proc + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
@@ -123,10 +123,10 @@ int main(int argc, char* argv[])
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
     const Usage after = usageOf(pid);
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    if (before.cpuTicks < 0 || after.cpuTicks < 0 || waitpid(pid, nullptr, WNOHANG) != 0)
+    if (before.cpuNanoseconds < 0 || after.cpuNanoseconds < 0 || waitpid(pid, nullptr, WNOHANG) != 0)
         return fail("the game ended while measured");
 
-    const double cpuSeconds = double(after.cpuTicks - before.cpuTicks) / double(sysconf(_SC_CLK_TCK));
+    const double cpuSeconds = double(after.cpuNanoseconds - before.cpuNanoseconds) / 1e9;
     const double percent = cpuSeconds / wall * 100.0;
     std::printf("bench_idle: 3 windows open, %.1f s sampled  CPU %.2f %% of one core (goal <= 1 %%) %s  wake-ups %.0f/s\n",
                 wall, percent, percent <= 1.0 ? "PASS" : "FAIL", double(after.wakeups - before.wakeups) / wall);

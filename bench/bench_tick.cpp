@@ -141,6 +141,7 @@ void showOnly(Side& shown, std::vector<Side>& sides)
 
 int main(int argc, char* argv[])
 {
+    vcl::prepareQt();
     QApplication app(argc, argv);
     bench::requireXcb();
     const int iterations = bench::intArgument(argc, argv, 1, 2000);

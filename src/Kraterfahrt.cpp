@@ -1,6 +1,7 @@
 // Kraterfahrt: fly a lander down to one of seven bodies of the solar system
 // and beyond.
 #include "Unit3.h"
+#include "vcl/Forms.h"
 #include "vcl/Graphics.h"
 
 #include <QApplication>
@@ -9,13 +10,7 @@
 
 int main(int argc, char* argv[])
 {
-#ifdef Q_OS_LINUX
-    // The size locks wake the game a hundred times a second; Qt's own event
-    // dispatcher handles those wake-ups at a fraction of the GLib loop's
-    // cost, and nothing here needs GLib's.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
-#endif
+    vcl::prepareQt();
     vcl::FontWarmUp fonts;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));

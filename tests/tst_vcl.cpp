@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 
 using testsupport::MessageBoxCatcher;
@@ -27,6 +29,8 @@ private slots:
     void pictureLoading_data();
     void pictureLoading();
     void gifAnimation();
+    void gifAnimationShowsEachFrameWhole_data();
+    void gifAnimationShowsEachFrameWhole();
     void exceptionIsReportedAndTheLoopGoesOn();
     void formSizesAreOuterSizes();
     void shellOpenResolvesAgainstTheCurrentDirectory();
@@ -243,6 +247,70 @@ void TestVcl::gifAnimation()
     still.loadFromFile(QStringLiteral(":/pictures/planet.png"));
     still.setAnimate(true);
     QVERIFY(!still.animate());
+}
+
+void TestVcl::gifAnimationShowsEachFrameWhole_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("opaque, frames patch the last") << QStringLiteral(":/pictures/digitrain.gif");
+    QTest::newRow("transparent, cleared between frames") << QStringLiteral(":/pictures/fireball.gif");
+}
+
+// Once an animation has played a loop, each frame repaints only where it
+// differs from the one before; what reaches the screen must still be the
+// whole frame, with nothing left over from earlier ones.
+void TestVcl::gifAnimationShowsEachFrameWhole()
+{
+    QFETCH(QString, picture);
+    struct PaintAreas : QObject {
+        QList<qint64> areas;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                qint64 area = 0;
+                for (const QRect& spot : static_cast<QPaintEvent*>(event)->region())
+                    area += qint64(spot.width()) * spot.height();
+                areas << area;
+            }
+            return false;
+        }
+    };
+
+    QImageReader reader(picture, "gif");
+    QList<QImage> frames;
+    for (QImage frame; reader.read(&frame);)
+        frames << frame;
+    QVERIFY(frames.size() > 2);
+
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(40, 90, 160)));
+    vcl::TImage image(&window);
+    image.loadFromFile(picture);
+    image.resize(image.pictureSize());
+    window.resize(image.pictureSize());
+    PaintAreas paints;
+    image.installEventFilter(&paints);
+    image.setAnimate(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    int checked = 0;
+    for (int shown = image.currentFrame(); checked < 2 * frames.size();) {
+        QTRY_VERIFY(image.currentFrame() != shown);
+        shown = image.currentFrame();
+        QCoreApplication::sendPostedEvents();  // paints and shows the frame
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        if (image.currentFrame() != shown)
+            continue;  // moved on while grabbed
+        QImage expected(image.pictureSize(), QImage::Format_RGB32);
+        expected.fill(QColor(40, 90, 160));
+        QPainter(&expected).drawImage(0, 0, frames[shown]);
+        QCOMPARE(screen.convertToFormat(QImage::Format_RGB32), expected);
+        ++checked;
+    }
+    const qint64 whole = qint64(image.width()) * image.height();
+    QVERIFY(paints.areas.last() < whole);
 }
 
 void TestVcl::exceptionIsReportedAndTheLoopGoesOn()

@@ -1517,12 +1517,18 @@ QImage paintStarfield()
 // ============================================================== digit rain
 
 struct RainColumn {
-    float speed = 1.f;  // rows per frame
-    int period = 10;    // rows until the pattern repeats
-    float offset = 0.f; // head position in frame 0
-    float trail = 8.f;  // rows
+    bool active = false;
+    int speed = 1;   // rows per frame
+    int period = 10; // rows until the pattern repeats
+    int offset = 0;  // head row in frame 0
+    int trail = 6;   // rows behind the head that are lit
+    int bright = 2;  // of those, how many still glow bright
 };
 
+// The digits stand still; only the lit stretch moves. Each cell changes when
+// the head reaches it, when the glow leaves it, when it dims and when it goes
+// dark, so a frame differs from the last in a few cells per stream rather
+// than along every trail: the console repaints little per frame.
 std::vector<QImage> paintDigitRain(const Fonts& fonts)
 {
     constexpr int kW = 400, kH = 240, kFrames = 10, kCellW = 12, kCellH = 16;
@@ -1532,10 +1538,13 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts)
     // the ten frames, so the period follows from the speed.
     std::vector<RainColumn> columns(kCols);
     for (RainColumn& col : columns) {
-        col.speed = 1.5f + 0.5f * float(rng.below(4));
-        col.period = int(std::lround(col.speed * kFrames));
-        col.trail = rng.uniform(7.f, std::min(col.period * 0.7f, 16.f));
-        col.offset = rng.uniform(0.f, float(col.period));
+        col.active = rng.uniform() < 0.62f;
+        const int pick = rng.below(20);
+        col.speed = pick < 8 ? 1 : pick < 17 ? 2 : 3;
+        col.period = col.speed * kFrames;
+        col.trail = 4 + rng.below(std::min(col.period * 6 / 10, 13) - 3);
+        col.bright = std::max(2, col.trail / 3);
+        col.offset = rng.below(col.period);
     }
     const QFont font = boldFont(fonts.mono, 14);
     // The edit field and button in the middle get a calmer backdrop.
@@ -1550,37 +1559,30 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts)
         QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::black);
         QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(font);
         for (int cx = 0; cx < kCols; ++cx) {
             const RainColumn& col = columns[size_t(cx)];
+            if (!col.active)
+                continue;
+            const int headRow = (col.offset + col.speed * f) % col.period;
             for (int r = 0; r < kRows; ++r) {
-                const float headPos = std::fmod(col.offset + col.speed * f, float(col.period));
-                const float behind = std::fmod(headPos - r + 2.f * col.period, float(col.period));
-                const bool head = behind < 1.f;
-                const float level = head ? 1.f
-                                  : behind < col.trail ? 0.85f * std::pow(1.f - (behind - 1.f) / (col.trail - 1.f), 1.5f)
-                                                       : 0.f;
-                if (level < 0.03f)
+                const int behind = ((headRow - r) % col.period + col.period) % col.period;
+                if (behind >= col.trail)
                     continue;
                 const QRectF cell(2 + cx * kCellW, r * kCellH, kCellW, kCellH);
                 const float dim = calm(float(cell.center().x()), float(cell.center().y()));
-                // Some digits flip every half loop; the head digit every frame.
-                const uint32_t h = hashCell(cx, r, 0, 5102);
-                const int epoch = (h & 1u) ? ((f + int(h >> 8) % kFrames) / 5) % 2 : 0;
-                const uint32_t pick = head ? hashCell(cx, r, f + 7, 5103) : hashCell(cx, r, epoch, 5104);
+                // Each cell keeps its digit and its own shade of green; only
+                // the head's digit flickers.
+                const bool head = behind == 0;
+                const uint32_t pick = head ? hashCell(cx, r, f + 7, 5103) : hashCell(cx, r, 0, 5104);
+                const float shade = 0.82f + 0.18f * float(hashCell(cx, r, 1, 5105) % 1000u) / 999.f;
+                const float level = head ? 1.f : (behind < col.bright ? 0.95f : 0.5f) * shade;
                 Vec3 colour = head ? Vec3{0.78f, 1.f, 0.82f}
                                    : Vec3{0.3f * level * level * level, level, 0.42f * level * level};
                 // Dim the whitish parts harder than the green so the calm
                 // zone stays green instead of turning grey.
                 colour = colour * Vec3{dim * dim, dim, dim * dim};
-                if (head) {
-                    QRadialGradient glow(cell.center(), 11);
-                    glow.setColorAt(0, toColor(Vec3{0.2f, 1.f, 0.4f}, 0.3f * dim));
-                    glow.setColorAt(1, toColor(Vec3{0.f, 1.f, 0.3f}, 0.f));
-                    p.fillRect(cell.adjusted(-10, -10, 10, 10), glow);
-                }
                 p.setPen(toColor(colour));
                 p.drawText(cell, Qt::AlignCenter, QString(QChar(u'0' + int(pick % 10))));
             }

@@ -457,6 +457,9 @@ void TImage::setPicture(const QString& source, Decode decode)
     }
 
     m_movie.reset();
+    m_frameChanges.clear();
+    m_shownFrame = -1;
+    m_shownImage = QImage();
     m_source = source;
     m_size = size;
     m_still = QPixmap::fromImage(std::move(first));
@@ -483,10 +486,8 @@ void TImage::updateOpacity()
     // A picture without alpha that covers the element hides whatever lies
     // beneath, so Qt need not paint that first: the cockpit spans the whole
     // simulation window, under every read-out that changes each step.
-    const QPoint origin = m_center ? QPoint((width() - m_size.width()) / 2, (height() - m_size.height()) / 2)
-                                   : QPoint();
     const bool opaque = !m_still.isNull() && !m_still.hasAlphaChannel() && !m_movie
-                        && QRect(origin, m_size).contains(rect());
+                        && QRect(pictureOrigin(m_size), m_size).contains(rect());
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
@@ -531,6 +532,8 @@ void TImage::updateMovie()
     if (!animate()) {
         if (m_movie) {
             m_movie.reset();
+            m_shownFrame = -1;
+            m_shownImage = QImage();
             updateOpacity();
             update();
         }
@@ -542,7 +545,9 @@ void TImage::updateMovie()
         m_movie = std::make_unique<QMovie>(m_source, QByteArrayLiteral("gif"));
         m_movie->setCacheMode(QMovie::CacheAll);
         m_movie->setSpeed(m_speed);
-        connect(m_movie.get(), &QMovie::frameChanged, this, [this] { update(); });
+        if (m_frameChanges.empty())
+            m_frameChanges.assign(size_t(std::max(m_movie->frameCount(), 1)), std::nullopt);
+        connect(m_movie.get(), &QMovie::frameChanged, this, &TImage::showMovieFrame);
         updateOpacity();
     }
     if (isVisible() && m_movie->state() != QMovie::Running)
@@ -551,16 +556,91 @@ void TImage::updateMovie()
         m_movie->setPaused(true);
 }
 
-void TImage::paintEvent(QPaintEvent*)
+namespace {
+
+// The spots where two frames differ, in squares of kTile pixels: fine enough
+// to skip what stays, coarse enough to keep the region simple to paint.
+QRegion changedSpots(const QImage& before, const QImage& after)
+{
+    constexpr int kTile = 8;
+    if (before.size() != after.size())
+        return QRect(QPoint(), after.size());
+    const QImage a = before.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = a.width(), h = a.height();
+    const int columns = (w + kTile - 1) / kTile;
+    QRegion changed;
+    std::vector<bool> dirty(static_cast<size_t>(columns));
+    for (int top = 0; top < h; top += kTile) {
+        const int bottom = std::min(top + kTile, h);
+        std::fill(dirty.begin(), dirty.end(), false);
+        for (int y = top; y < bottom; ++y) {
+            const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (rowA[x] != rowB[x])
+                    dirty[size_t(x / kTile)] = true;
+        }
+        for (int c = 0; c < columns;) {
+            if (!dirty[size_t(c)]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && dirty[size_t(c)])
+                ++c;
+            changed += QRect(first * kTile, top, std::min(c * kTile, w) - first * kTile, bottom - top);
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+void TImage::showMovieFrame(int frame)
+{
+    // Successive frames of an animation differ in a few spots; repainting
+    // just those keeps a running animation cheap to draw and to send to the
+    // display. Anything but the next frame in order is painted whole.
+    const auto unknown = [](const std::optional<QRegion>& change) { return !change.has_value(); };
+    const size_t count = m_frameChanges.size();
+    const size_t index = size_t(frame);
+    const bool next = m_shownFrame >= 0 && index < count && index == (size_t(m_shownFrame) + 1) % count;
+    const bool learning = std::any_of(m_frameChanges.begin(), m_frameChanges.end(), unknown);
+    const QImage image = learning ? m_movie->currentImage() : QImage();
+    if (learning && next && !m_frameChanges[index] && !m_shownImage.isNull())
+        m_frameChanges[index] = changedSpots(m_shownImage, image);
+    m_shownImage = std::any_of(m_frameChanges.begin(), m_frameChanges.end(), unknown) ? image : QImage();
+    m_shownFrame = frame;
+    if (next && m_frameChanges[index])
+        update(m_frameChanges[index]->translated(pictureOrigin(m_size)));
+    else
+        update();
+}
+
+QPoint TImage::pictureOrigin(QSize size) const
+{
+    return m_center ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint();
+}
+
+void TImage::paintEvent(QPaintEvent* event)
 {
     const QPixmap& picture = m_movie ? m_movie->currentPixmap() : still();
     if (picture.isNull())
         return;
     QPainter painter(this);
-    const QSize size = picture.deviceIndependentSize().toSize();
-    const QPoint origin = m_center ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2)
-                                   : QPoint(0, 0);
-    painter.drawPixmap(origin, picture);
+    const QPoint origin = pictureOrigin(picture.deviceIndependentSize().toSize());
+    const QRegion& region = event->region();
+    if (region.rectCount() <= 1) {
+        painter.drawPixmap(origin, picture);
+        return;
+    }
+    // Clipped to many spots at once, Qt's painter blends span by span and
+    // hands the spans to helper threads; spot by spot, each is a plain copy.
+    for (const QRect& spot : region) {
+        painter.setClipRect(spot);
+        painter.drawPixmap(origin, picture);
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

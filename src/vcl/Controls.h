@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QMovie;
 
@@ -252,6 +254,8 @@ private:
     const QPixmap& still();
     void updateOpacity();
     void updateMovie();
+    QPoint pictureOrigin(QSize size) const;
+    void showMovieFrame(int frame);
 
     QString m_source;  // file or resource the picture came from
     QSize m_size;
@@ -259,6 +263,11 @@ private:
     int m_frameCount = 1;
     quint64 m_serial = 0;
     std::unique_ptr<QMovie> m_movie;
+    // What changes from the frame before to each frame, learnt while the
+    // first loop plays, so later loops repaint only those spots.
+    std::vector<std::optional<QRegion>> m_frameChanges;
+    int m_shownFrame = -1;
+    QImage m_shownImage;  // kept only while some changes are still unknown
     bool m_animate = false;
     int m_speed = 100;
     bool m_center = false;

@@ -215,6 +215,23 @@ void TForm::closeEvent(QCloseEvent* event)
 
 // --- TApplication
 
+void prepareQt()
+{
+#ifdef Q_OS_LINUX
+    // The size locks wake the game a hundred times a second; Qt's own event
+    // dispatcher handles those wake-ups at a fraction of the GLib loop's
+    // cost, and nothing here needs GLib's.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+    // Through shared memory every repaint of a spot that was just shown waits
+    // for a round trip to the X server; the console's digit rain repaints the
+    // same spots ten times a second. Its frames, the gauges and the read-outs
+    // are small enough that sending the pixels costs less than the wait.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+#endif
+}
+
 TApplication::TApplication()
 {
     Q_ASSERT(!g_application);

@@ -87,6 +87,10 @@ private:
     bool m_doubleBuffered = false;
 };
 
+// Chooses how Qt drives the event loop and the display, before the
+// QApplication exists; the program and its benchmarks run the same way.
+void prepareQt();
+
 class TApplication : public QObject {
 public:
     TApplication();
