@@ -1,6 +1,9 @@
 // CPU the game uses while idle with all three windows open and their timers
 // running, opened the way a player does, with the mouse and keyboard.
-//   bench_idle [seconds=20 [game rundir]]
+// Beside it, in alternating rounds, the floor: a bare window that holds its
+// size every 10 ms, which is what one wake-up every 10 ms costs on this
+// machine whatever else a program does.
+//   bench_idle [seconds=20 [rounds=3 [game bare rundir]]]
 // Needs an X display (xvfb-run) and xdotool.
 #include "spawn.h"
 
@@ -14,8 +17,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -86,22 +92,50 @@ Usage usageOf(pid_t pid)
     return usage;
 }
 
-}  // namespace
+struct Sample {
+    double percent = 0;       // of one core
+    double wakeupsPerSecond = 0;
+};
 
-int main(int argc, char* argv[])
+class Program {
+public:
+    Program(const std::string& path, const std::string& directory, const std::string& argument = {})
+        : m_pid(bench::spawn(path, directory, argument))
+    {
+    }
+    ~Program()
+    {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Usage over the given time, or nothing if the program ended meanwhile.
+    std::optional<Sample> measure(int seconds) const
+    {
+        const Usage before = usageOf(m_pid);
+        const Clock::time_point start = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        const Usage after = usageOf(m_pid);
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        if (before.cpuNanoseconds < 0 || after.cpuNanoseconds < 0 || waitpid(m_pid, nullptr, WNOHANG) != 0)
+            return std::nullopt;
+        return Sample{double(after.cpuNanoseconds - before.cpuNanoseconds) / 1e9 / wall * 100.0,
+                      double(after.wakeups - before.wakeups) / wall};
+    }
+
+private:
+    pid_t m_pid;
+};
+
+std::optional<Sample> measureGame(const std::string& game, const std::string& runDir, int seconds)
 {
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    const std::string game = argc > 3 ? argv[2] : BENCH_GAME;
-    const std::string runDir = argc > 3 ? argv[3] : BENCH_RUNDIR;
-
-    const pid_t pid = bench::spawn(game, runDir);
-    const auto fail = [pid](const char* what) {
+    const Program program(game, runDir);
+    const auto fail = [](const char* what) {
         std::fprintf(stderr, "bench_idle: %s\n", what);
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        return 1;
+        return std::nullopt;
     };
-
     const std::string menu = waitForWindow("Hauptmenü");
     if (menu.empty())
         return fail("the main menu never showed");
@@ -116,21 +150,69 @@ int main(int argc, char* argv[])
     clickAt(simulation, 652, 42);  // the body picture opens the console
     if (waitForWindow("Konsole").empty())
         return fail("the console never showed");
-
+    // The console's animation learns its frames in its first loop.
     std::this_thread::sleep_for(2s);
-    const Usage before = usageOf(pid);
-    const Clock::time_point start = Clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const Usage after = usageOf(pid);
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    if (before.cpuNanoseconds < 0 || after.cpuNanoseconds < 0 || waitpid(pid, nullptr, WNOHANG) != 0)
+    const auto sample = program.measure(seconds);
+    if (!sample)
         return fail("the game ended while measured");
+    return sample;
+}
 
-    const double cpuSeconds = double(after.cpuNanoseconds - before.cpuNanoseconds) / 1e9;
-    const double percent = cpuSeconds / wall * 100.0;
-    std::printf("bench_idle: 3 windows open, %.1f s sampled  CPU %.2f %% of one core (goal <= 1 %%) %s  wake-ups %.0f/s\n",
-                wall, percent, percent <= 1.0 ? "PASS" : "FAIL", double(after.wakeups - before.wakeups) / wall);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+std::optional<Sample> measureFloor(const std::string& bare, const std::string& runDir, int seconds)
+{
+    const Program program(bare, runDir, "--size-lock");
+    if (waitForWindow("bare_window").empty()) {
+        std::fprintf(stderr, "bench_idle: the bare window never showed\n");
+        return std::nullopt;
+    }
+    std::this_thread::sleep_for(2s);
+    return program.measure(seconds);
+}
+
+// Median of the figures, and the figures themselves as a list.
+std::pair<double, std::string> summary(std::vector<double> values)
+{
+    std::string list;
+    for (double value : values) {
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%s%.2f", list.empty() ? "" : " ", value);
+        list += figure;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, list};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    const bool paths = argc > 5;
+    const std::string game = paths ? argv[3] : BENCH_GAME;
+    const std::string bare = paths ? argv[4] : BENCH_BARE;
+    const std::string runDir = paths ? argv[5] : BENCH_RUNDIR;
+
+    // Alternating rounds share out whatever else the machine is doing.
+    std::vector<double> gameCpu, gameWakeups, floorCpu, floorWakeups;
+    for (int round = 0; round < rounds; ++round) {
+        const auto ofGame = measureGame(game, runDir, seconds);
+        const auto ofFloor = measureFloor(bare, runDir, seconds);
+        if (!ofGame || !ofFloor)
+            return 1;
+        gameCpu.push_back(ofGame->percent);
+        gameWakeups.push_back(ofGame->wakeupsPerSecond);
+        floorCpu.push_back(ofFloor->percent);
+        floorWakeups.push_back(ofFloor->wakeupsPerSecond);
+    }
+    const auto [game50, gameList] = summary(gameCpu);
+    const auto [floor50, floorList] = summary(floorCpu);
+    std::printf("bench_idle: game, 3 windows open: CPU median %.2f %% of one core (%s; goal <= 1 %%) %s  "
+                "wake-ups %.0f/s\n",
+                game50, gameList.c_str(), game50 <= 1.0 ? "PASS" : "FAIL", summary(gameWakeups).first);
+    std::printf("bench_idle: floor, bare window woken every 10 ms: CPU median %.2f %% (%s)  wake-ups %.0f/s  "
+                "game/floor %.2f\n",
+                floor50, floorList.c_str(), summary(floorWakeups).first, game50 / floor50);
     return 0;
 }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of an existing build, each on its own virtual X display,
 # and prints their figures beside their goals. Builds nothing: build the
-# `benchmarks` target first. Takes about three minutes.
+# `benchmarks` target first. Takes about six minutes.
 #   bench/run.sh [build-dir]      (default: build)
-# CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS and IDLE_SECONDS override the
-# defaults (600, 2000, 15, 20). Exits non-zero when a benchmark could not run
-# or a goal was missed.
+# CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS, IDLE_SECONDS and IDLE_ROUNDS
+# override the defaults (600, 2000, 15, 20, 3). Exits non-zero when a
+# benchmark could not run or a goal was missed.
 set -uo pipefail
 
 build=${1:-build}
@@ -49,7 +49,7 @@ run() {
 run bench_clock "${CLOCK_TICKS:-600}"
 run bench_tick "${TICK_ITERATIONS:-2000}"
 run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
-run bench_idle "${IDLE_SECONDS:-20}" "$build/src/Kraterfahrt" "$build/data"
+run bench_idle "${IDLE_SECONDS:-20}" "${IDLE_ROUNDS:-3}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
 
 echo
 echo "Summary ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"

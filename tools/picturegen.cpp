@@ -1547,7 +1547,10 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts)
         col.offset = rng.below(col.period);
     }
     const QFont font = boldFont(fonts.mono, 14);
-    // The edit field and button in the middle get a calmer backdrop.
+    // The edit field, button and answer sit on plain black: easy to read, and
+    // never repainted for the rain behind them.
+    const QRectF controls(40, 84, 320, 90);
+    // Around them the rain calms down.
     auto calm = [](float x, float y) {
         const float inX = smoothstep(26.f, 50.f, x) * smoothstep(374.f, 350.f, x);
         const float inY = smoothstep(70.f, 90.f, y) * smoothstep(190.f, 170.f, y);
@@ -1571,6 +1574,8 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts)
                 if (behind >= col.trail)
                     continue;
                 const QRectF cell(2 + cx * kCellW, r * kCellH, kCellW, kCellH);
+                if (cell.intersects(controls))
+                    continue;
                 const float dim = calm(float(cell.center().x()), float(cell.center().y()));
                 // Each cell keeps its digit and its own shade of green; only
                 // the head's digit flickers.

@@ -635,12 +635,11 @@ void TImage::paintEvent(QPaintEvent* event)
         painter.drawPixmap(origin, picture);
         return;
     }
-    // Clipped to many spots at once, Qt's painter blends span by span and
-    // hands the spans to helper threads; spot by spot, each is a plain copy.
-    for (const QRect& spot : region) {
-        painter.setClipRect(spot);
-        painter.drawPixmap(origin, picture);
-    }
+    // Over a clip of many spots Qt's painter blends the whole picture span by
+    // span and hands big batches of spans to helper threads; copying spot by
+    // spot keeps each copy small and on this thread, and costs no clip sums.
+    for (const QRect& spot : region)
+        painter.drawPixmap(spot, picture, spot.translated(-origin));
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
