@@ -62,6 +62,9 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
 void TForm3::FormCreate()
 {
     setDoubleBuffered(true);
+    // The size lock may tick a few milliseconds early or late; so it shares
+    // its wake-ups with the console's animation.
+    Timer1->setCoarse(true);
 }
 
 void TForm3::Button1Click()

@@ -26,6 +26,8 @@ private slots:
     void labelSizesToItsText();
     void timerEnabledTwiceKeepsItsSchedule();
     void timerDisabledStops();
+    void coarseTimerKeepsItsState_data();
+    void coarseTimerKeepsItsState();
     void pictureLoading_data();
     void pictureLoading();
     void gifAnimation();
@@ -183,6 +185,34 @@ void TestVcl::timerDisabledStops()
     QTest::qWait(50);
     QCOMPARE(ticks, stopped);
     QCOMPARE(timer.remainingTime(), -1);
+}
+
+void TestVcl::coarseTimerKeepsItsState_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("running") << true;
+    QTest::newRow("stopped") << false;
+}
+
+// Letting a timer's ticks move must neither start a stopped timer nor stop
+// a running one.
+void TestVcl::coarseTimerKeepsItsState()
+{
+    QFETCH(bool, enabled);
+    vcl::TTimer timer(nullptr);
+    timer.setInterval(25);
+    timer.setEnabled(enabled);
+    int ticks = 0;
+    timer.setOnTimer([&] { ++ticks; });
+    timer.setCoarse(true);
+    QCOMPARE(timer.enabled(), enabled);
+    if (enabled) {
+        QTRY_VERIFY(ticks >= 2);
+    } else {
+        QTest::qWait(80);
+        QCOMPARE(ticks, 0);
+        QCOMPARE(timer.remainingTime(), -1);
+    }
 }
 
 void TestVcl::pictureLoading_data()

@@ -48,6 +48,17 @@ void TTimer::setInterval(int milliseconds)
     update();
 }
 
+void TTimer::setCoarse(bool coarse)
+{
+    const Qt::TimerType type = coarse ? Qt::CoarseTimer : Qt::PreciseTimer;
+    if (m_timer.timerType() == type)
+        return;
+    m_timer.setTimerType(type);
+    // A running timer takes the new type only when started again.
+    if (m_timer.isActive())
+        m_timer.start();
+}
+
 void TTimer::update()
 {
     if (m_enabled && m_timer.interval() > 0)

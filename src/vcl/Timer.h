@@ -20,6 +20,10 @@ public:
     int interval() const { return m_timer.interval(); }
     void setInterval(int milliseconds);
     void setOnTimer(Handler handler) { m_onTimer = std::move(handler); }
+    // A timer whose ticks need not be exact lets Qt move each by up to 5 %
+    // of its interval, so that it wakes the program together with others.
+    // Timers are exact unless told otherwise: the flight keeps wall-clock time.
+    void setCoarse(bool coarse);
 
     // Milliseconds until the next tick, or -1 while disabled.
     int remainingTime() const { return m_timer.remainingTime(); }
