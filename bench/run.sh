@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of an existing build, each on its own virtual X display,
 # and prints their figures beside their goals. Builds nothing: build the
-# `benchmarks` target first. Takes about six minutes.
+# `benchmarks` target first. Takes about four minutes.
 #   bench/run.sh [build-dir]      (default: build)
 # CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS, IDLE_SECONDS and IDLE_ROUNDS
 # override the defaults (600, 2000, 15, 20, 3). Exits non-zero when a
