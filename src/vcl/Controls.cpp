@@ -14,6 +14,29 @@
 
 namespace vcl {
 
+namespace {
+
+// The form a still picture is kept in and drawn from. The screen's own
+// formats draw as plain copies. A grey picture stays grey: converting it
+// would take four times the memory, and freshly taken memory is what
+// costs most while the first window comes up; drawing it converts only
+// what is on screen.
+QImage drawable(QImage picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_Invalid:
+    case QImage::Format_Grayscale8:
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        break;
+    default:
+        picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
+    return picture;
+}
+
+}  // namespace
+
 void dispatch(const Handler& handler)
 {
     try {
@@ -462,7 +485,7 @@ void TImage::setPicture(const QString& source, Decode decode)
     m_shownImage = QImage();
     m_source = source;
     m_size = size;
-    m_still = QPixmap::fromImage(std::move(first));
+    m_still = drawable(std::move(first));
     m_frameCount = frameCount;
     ++m_serial;
     if (m_autoSize)
@@ -472,10 +495,10 @@ void TImage::setPicture(const QString& source, Decode decode)
     update();
 }
 
-const QPixmap& TImage::still()
+const QImage& TImage::still()
 {
     if (m_still.isNull() && !m_source.isEmpty()) {
-        m_still = QPixmap::fromImage(readPicture(m_source));
+        m_still = drawable(readPicture(m_source));
         updateOpacity();
     }
     return m_still;
@@ -623,23 +646,45 @@ QPoint TImage::pictureOrigin(QSize size) const
     return m_center ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint();
 }
 
-void TImage::paintEvent(QPaintEvent* event)
+namespace {
+
+void drawPart(QPainter& painter, const QRect& target, const QPixmap& picture, const QRect& source)
 {
-    const QPixmap& picture = m_movie ? m_movie->currentPixmap() : still();
+    painter.drawPixmap(target, picture, source);
+}
+
+void drawPart(QPainter& painter, const QRect& target, const QImage& picture, const QRect& source)
+{
+    painter.drawImage(target, picture, source);
+}
+
+}  // namespace
+
+template <class Picture>
+void TImage::paintPicture(const Picture& picture, const QRegion& region)
+{
     if (picture.isNull())
         return;
     QPainter painter(this);
     const QPoint origin = pictureOrigin(picture.deviceIndependentSize().toSize());
-    const QRegion& region = event->region();
+    const QRect whole(origin, picture.deviceIndependentSize().toSize());
     if (region.rectCount() <= 1) {
-        painter.drawPixmap(origin, picture);
+        drawPart(painter, whole, picture, QRect(QPoint(), whole.size()));
         return;
     }
     // Over a clip of many spots Qt's painter blends the whole picture span by
     // span and hands big batches of spans to helper threads; copying spot by
     // spot keeps each copy small and on this thread, and costs no clip sums.
     for (const QRect& spot : region)
-        painter.drawPixmap(spot, picture, spot.translated(-origin));
+        drawPart(painter, spot, picture, spot.translated(-origin));
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (m_movie)
+        paintPicture(m_movie->currentPixmap(), event->region());
+    else
+        paintPicture(still(), event->region());
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -251,15 +251,17 @@ private:
     // drawn, so windows that start hidden cost nothing until shown.
     enum class Decode { Now, WhenDrawn };
     void setPicture(const QString& source, Decode decode);
-    const QPixmap& still();
+    const QImage& still();
     void updateOpacity();
     void updateMovie();
     QPoint pictureOrigin(QSize size) const;
+    template <class Picture>
+    void paintPicture(const Picture& picture, const QRegion& region);
     void showMovieFrame(int frame);
 
     QString m_source;  // file or resource the picture came from
     QSize m_size;
-    QPixmap m_still;   // the first frame, once decoded
+    QImage m_still;    // the first frame, once decoded, in the form it is drawn from
     int m_frameCount = 1;
     quint64 m_serial = 0;
     std::unique_ptr<QMovie> m_movie;
