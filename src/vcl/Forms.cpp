@@ -223,12 +223,9 @@ void prepareQt()
     // cost, and nothing here needs GLib's.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
-    // Through shared memory every repaint of a spot that was just shown waits
-    // for a round trip to the X server; the console's digit rain repaints the
-    // same spots ten times a second. Its frames, the gauges and the read-outs
-    // are small enough that sending the pixels costs less than the wait.
-    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
+    // Qt keeps using shared memory with the X server: the main menu's first
+    // frame then reaches the screen without 1.3 MB going through the socket,
+    // and the digit rain and the read-outs cost no more than without it.
 #endif
 }
 
