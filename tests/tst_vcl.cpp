@@ -30,6 +30,8 @@ private slots:
     void coarseTimerKeepsItsState();
     void pictureLoading_data();
     void pictureLoading();
+    void stillPictureShowsAsDecoded_data();
+    void stillPictureShowsAsDecoded();
     void gifAnimation();
     void gifAnimationShowsEachFrameWhole_data();
     void gifAnimationShowsEachFrameWhole();
@@ -259,6 +261,47 @@ void TestVcl::pictureLoading()
         QCOMPARE(image.pictureKey(), old);
         QCOMPARE(image.pictureSize(), QSize(100, 100));
     }
+}
+
+void TestVcl::stillPictureShowsAsDecoded_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+    QTest::newRow("opaque colour") << int(QImage::Format_RGB32);
+    QTest::newRow("colour with alpha") << int(QImage::Format_ARGB32);
+}
+
+void TestVcl::stillPictureShowsAsDecoded()
+{
+    // Stills are kept in whatever form draws them best; on screen they must
+    // look exactly as the file decodes, over whatever lies beneath.
+    QFETCH(int, format);
+    QImage picture(64, 48, QImage::Format(format));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256, x < 16 ? 255 : (x < 40 ? 128 : 0)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("still.png"));
+    QVERIFY(picture.save(path, "PNG"));
+    const QImage decoded = vcl::readPicture(path);
+    QVERIFY(!decoded.isNull());
+
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(40, 90, 160)));
+    window.resize(picture.size());
+    vcl::TImage image(&window);
+    image.resize(picture.size());
+    image.loadFromFile(path);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::sendPostedEvents();
+
+    QImage expected(picture.size(), QImage::Format_RGB32);
+    expected.fill(QColor(40, 90, 160));
+    QPainter(&expected).drawImage(0, 0, decoded);
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(screen.convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void TestVcl::gifAnimation()
