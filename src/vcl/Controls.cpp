@@ -666,10 +666,10 @@ void TImage::paintPicture(const Picture& picture, const QRegion& region)
     if (picture.isNull())
         return;
     QPainter painter(this);
-    const QPoint origin = pictureOrigin(picture.deviceIndependentSize().toSize());
-    const QRect whole(origin, picture.deviceIndependentSize().toSize());
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const QPoint origin = pictureOrigin(size);
     if (region.rectCount() <= 1) {
-        drawPart(painter, whole, picture, QRect(QPoint(), whole.size()));
+        drawPart(painter, QRect(origin, size), picture, QRect(QPoint(), size));
         return;
     }
     // Over a clip of many spots Qt's painter blends the whole picture span by

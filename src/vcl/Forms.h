@@ -87,8 +87,8 @@ private:
     bool m_doubleBuffered = false;
 };
 
-// Chooses how Qt drives the event loop and the display, before the
-// QApplication exists; the program and its benchmarks run the same way.
+// Chooses how Qt drives the event loop, before the QApplication exists;
+// the program and its benchmarks run the same way.
 void prepareQt();
 
 class TApplication : public QObject {
