@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
-    QApplication::setWindowIcon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.png"))));
+    QApplication::setWindowIcon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
 
     vcl::TApplication application;
     vcl::Application()->Initialize();

@@ -2,12 +2,14 @@
 // red in the low byte, clamping bars, timers that do not restart, pictures
 // replaced only on success, and exceptions reported without ending the loop.
 #include "testsupport.h"
+#include "vcl/Pixels.h"
 #include "vcl/Shell.h"
 
 #include <QtTest>
 
 #include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QTemporaryDir>
 
 using testsupport::MessageBoxCatcher;
@@ -30,6 +32,10 @@ private slots:
     void coarseTimerKeepsItsState();
     void pictureLoading_data();
     void pictureLoading();
+    void pixelFiles_data();
+    void pixelFiles();
+    void builtInPictures_data();
+    void builtInPictures();
     void stillPictureShowsAsDecoded_data();
     void stillPictureShowsAsDecoded();
     void gifAnimation();
@@ -263,6 +269,104 @@ void TestVcl::pictureLoading()
     }
 }
 
+namespace {
+
+// A picture whose every pixel differs from its neighbours, with opaque,
+// half and fully transparent columns where the format has alpha.
+QImage testPicture(QImage::Format format, QSize size = QSize(63, 48))
+{
+    QImage picture(size, format);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256, x < 16 ? 255 : (x < 40 ? 128 : 0)));
+    return picture;
+}
+
+struct NoHandlers : vcl::HandlerResolver {
+    vcl::Handler resolveHandler(const QString& name) override
+    {
+        throw vcl::LayoutError("no handler " + name.toStdString());
+    }
+};
+
+}  // namespace
+
+void TestVcl::pixelFiles_data()
+{
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("damage");  // bytes cut off the end; -1 spoils the header instead
+    QTest::addColumn<bool>("reads");
+    // An odd width pads the grey rows; the colours keep whole words.
+    QTest::newRow("grey") << testPicture(QImage::Format_Grayscale8) << 0 << true;
+    QTest::newRow("opaque colour") << testPicture(QImage::Format_RGB32) << 0 << true;
+    QTest::newRow("colour with alpha") << testPicture(QImage::Format_ARGB32) << 0 << true;
+    QTest::newRow("other format") << testPicture(QImage::Format_RGB888) << 0 << true;
+    QTest::newRow("a byte short") << testPicture(QImage::Format_RGB32) << 1 << false;
+    QTest::newRow("header only") << testPicture(QImage::Format_RGB32) << 63 * 48 * 4 << false;
+    QTest::newRow("not a pixel file") << testPicture(QImage::Format_RGB32) << -1 << false;
+}
+
+void TestVcl::pixelFiles()
+{
+    QFETCH(QImage, picture);
+    QFETCH(int, damage);
+    QFETCH(bool, reads);
+    QByteArray bytes = vcl::encodePixels(picture);
+    QVERIFY(!bytes.isEmpty());
+    if (damage > 0)
+        bytes.chop(damage);
+    else if (damage < 0)
+        bytes[0] = 'P';
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("picture.pixels"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    const QImage read = vcl::readPicture(path);
+    QCOMPARE(!read.isNull(), reads);
+    if (reads)
+        QCOMPARE(read, vcl::drawableForm(picture));
+}
+
+void TestVcl::builtInPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"cockpit.gif", "fireball.gif", "digitrain.gif", "planet.png", "starfield.pixels",
+                             "emblem.pixels", "logo.pixels", "windowicon.pixels"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The windows take their pictures from the program itself, sized from the
+// header alone or drawn from where the pixels lie; either way each must be
+// the picture the file holds.
+void TestVcl::builtInPictures()
+{
+    QFETCH(QString, name);
+    const QString path = QStringLiteral(":/pictures/") + name;
+    vcl::TImage image(nullptr);
+    NoHandlers handlers;
+    vcl::LayoutValue value;
+    value.kind = vcl::LayoutValue::Kind::String;
+    value.text = name;
+    QVERIFY(image.setLayoutProperty(QStringLiteral("Picture"), value, handlers));
+    image.setAnimate(true);
+
+    if (name.endsWith(u".pixels")) {
+        const QResource resource(path);
+        QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+        const QImage picture = vcl::readPicture(path);
+        QCOMPARE(picture.constBits(), resource.data() + 16);
+        QCOMPARE(image.pictureSize(), picture.size());
+        QVERIFY(!image.animate());
+    } else {
+        QImageReader reader(path);
+        QCOMPARE(image.pictureSize(), reader.size());
+        QCOMPARE(image.animate(), reader.imageCount() > 1);
+    }
+}
+
 void TestVcl::stillPictureShowsAsDecoded_data()
 {
     QTest::addColumn<int>("format");
@@ -276,10 +380,7 @@ void TestVcl::stillPictureShowsAsDecoded()
     // Stills are kept in whatever form draws them best; on screen they must
     // look exactly as the file decodes, over whatever lies beneath.
     QFETCH(int, format);
-    QImage picture(64, 48, QImage::Format(format));
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            picture.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256, x < 16 ? 255 : (x < 40 ? 128 : 0)));
+    const QImage picture = testPicture(QImage::Format(format), QSize(64, 48));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("still.png"));
     QVERIFY(picture.save(path, "PNG"));

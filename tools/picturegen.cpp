@@ -22,6 +22,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QSaveFile>
+
+#include "vcl/Pixels.h"
 
 #include <gif_lib.h>
 
@@ -221,6 +224,17 @@ void savePng(const QImage& img, const QString& dir, const char* name)
 {
     const QString path = dir + QLatin1Char('/') + QLatin1String(name);
     if (!img.save(path, "PNG"))
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// A built-in still that shows before the first frame, as the very pixels
+// it is drawn from.
+void savePixels(const QImage& img, const QString& dir, const char* name)
+{
+    const QString path = dir + QLatin1Char('/') + QLatin1String(name);
+    const QByteArray bytes = vcl::encodePixels(img);
+    QSaveFile file(path);
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
@@ -2340,7 +2354,7 @@ void generateAll(const QString& dir)
     runInParallel({
         gif("cockpit.gif", paintCockpit, cockpit),
         [&] { writeGif(dir + QStringLiteral("/digitrain.gif"), paintDigitRain(fonts), rain); },
-        png("starfield.png", paintStarfield),
+        [&] { savePixels(paintStarfield(), dir, "starfield.pixels"); },
         png("Merkur.png", paintMercury),
         png("Mars.png", paintMars),
         png("Mond.png", paintMoon),
@@ -2350,12 +2364,12 @@ void generateAll(const QString& dir)
         png("Europa.png", paintEuropa),
         png("Venus.png", paintVenus),
         png("planet.png", paintRingedPlanet),
-        [&] { savePng(paintEmblem(fonts), dir, "emblem.png"); },
+        [&] { savePixels(paintEmblem(fonts), dir, "emblem.pixels"); },
         png("icon.png", paintIcon),
         // The window's own icon: the 256 px one takes longer to unpack at
         // start-up than the whole main menu's pictures.
-        [&] { savePng(paintIcon().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation), dir, "windowicon.png"); },
-        [&] { savePng(paintLogo(fonts), dir, "logo.png"); },
+        [&] { savePixels(paintIcon().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation), dir, "windowicon.pixels"); },
+        [&] { savePixels(paintLogo(fonts), dir, "logo.pixels"); },
     });
 }
 

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Forms.h"
+#include "Pixels.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,31 +9,35 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
+#include <QtEndian>
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 namespace vcl {
 
 namespace {
 
-// The form a still picture is kept in and drawn from. The screen's own
-// formats draw as plain copies. A grey picture stays grey: converting it
-// would take four times the memory, and freshly taken memory is what
-// costs most while the first window comes up; drawing it converts only
-// what is on screen.
-QImage drawable(QImage picture)
+// The width and height in a PNG's or GIF's header. Built-in pictures are
+// known to be whole, and reading this much needs no image plugin, so the
+// windows that start hidden cost almost nothing until they are shown.
+QSize headerSize(const QString& source, const QByteArray& format)
 {
-    switch (picture.format()) {
-    case QImage::Format_Invalid:
-    case QImage::Format_Grayscale8:
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        break;
-    default:
-        picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    if (format == "png" && head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
+        const quint32 width = qFromBigEndian<quint32>(bytes + 16);
+        const quint32 height = qFromBigEndian<quint32>(bytes + 20);
+        if (width <= quint32(INT_MAX) && height <= quint32(INT_MAX))
+            return QSize(int(width), int(height));
     }
-    return picture;
+    if (format == "gif" && head.size() >= 10 && (head.startsWith("GIF87a") || head.startsWith("GIF89a")))
+        return QSize(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8));
+    return {};
 }
 
 }  // namespace
@@ -433,7 +438,7 @@ TImage::~TImage() = default;
 bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
     if (key == u"Picture") {
-        setPicture(QStringLiteral(":/pictures/") + value.toString(), Decode::WhenDrawn);
+        setPicture(QStringLiteral(":/pictures/") + value.toString(), Origin::BuiltIn);
     } else if (key == u"Center") {
         m_center = value.toBool();
     } else if (key == u"AutoSize") {
@@ -452,26 +457,36 @@ bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, Han
 
 void TImage::loadFromFile(const QString& fileName)
 {
-    setPicture(fileName, Decode::Now);
+    setPicture(fileName, Origin::File);
 }
 
-void TImage::setPicture(const QString& source, Decode decode)
+void TImage::setPicture(const QString& source, Origin origin)
 {
     // The file name's extension says what the file must hold, as it does for
     // the desktop's own picture loaders: a GIF named .png is not a PNG.
     const QByteArray format = QFileInfo(source).suffix().toLower().toLatin1();
-    const bool known = format == "png" || format == "gif";
-    // Told the format, Qt goes straight to its reader; left to guess, it
-    // would load every image plugin installed to ask each about the file.
-    QImageReader reader(source, format);
-    reader.setAutoDetectImageFormat(false);
-    const bool readable = known && reader.canRead();
-    const QSize size = readable ? reader.size() : QSize();
-    const int frameCount = readable ? std::max(reader.imageCount(), 1) : 0;
+    QSize size;
     QImage first;
-    if (readable && decode == Decode::Now)
-        first = reader.read();
-    if (size.isEmpty() || (decode == Decode::Now && first.isNull())) {
+    int frameCount = 1;
+    if (origin == Origin::BuiltIn && format == "pixels") {
+        first = readPicture(source);
+        size = first.size();
+    } else if (origin == Origin::BuiltIn && (format == "png" || format == "gif")) {
+        size = headerSize(source, format);
+        if (format == "gif")
+            frameCount = 0;  // counted when first needed: that reads the whole file
+    } else if (format == "png" || format == "gif") {
+        // Told the format, Qt goes straight to its reader; left to guess, it
+        // would load every image plugin installed to ask each about the file.
+        QImageReader reader(source, format);
+        reader.setAutoDetectImageFormat(false);
+        if (reader.canRead()) {
+            size = reader.size();
+            frameCount = std::max(reader.imageCount(), 1);
+            first = reader.read();
+        }
+    }
+    if (size.isEmpty() || (origin == Origin::File && first.isNull())) {
         const QString reason = !QFile::exists(source)
                                    ? QStringLiteral("Die Datei wurde nicht gefunden.")
                                    : QStringLiteral("Die Datei ist kein gültiges PNG- oder GIF-Bild.");
@@ -485,7 +500,7 @@ void TImage::setPicture(const QString& source, Decode decode)
     m_shownImage = QImage();
     m_source = source;
     m_size = size;
-    m_still = drawable(std::move(first));
+    m_still = drawableForm(std::move(first));
     m_frameCount = frameCount;
     ++m_serial;
     if (m_autoSize)
@@ -498,10 +513,22 @@ void TImage::setPicture(const QString& source, Decode decode)
 const QImage& TImage::still()
 {
     if (m_still.isNull() && !m_source.isEmpty()) {
-        m_still = drawable(readPicture(m_source));
+        m_still = drawableForm(readPicture(m_source));
         updateOpacity();
     }
     return m_still;
+}
+
+bool TImage::animate() const
+{
+    if (!m_animate)
+        return false;
+    if (m_frameCount == 0) {
+        QImageReader reader(m_source, "gif");
+        reader.setAutoDetectImageFormat(false);
+        m_frameCount = std::max(reader.imageCount(), 1);
+    }
+    return m_frameCount > 1;
 }
 
 void TImage::updateOpacity()
@@ -551,7 +578,9 @@ void TImage::updateMovie()
 {
     // Frames are only decoded and drawn while someone can see them: the
     // console's digit rain runs from the start but costs nothing while the
-    // console is closed.
+    // console is closed. A hidden element does not even count its frames.
+    if (!m_movie && !isVisible())
+        return;
     if (!animate()) {
         if (m_movie) {
             m_movie.reset();
@@ -563,8 +592,6 @@ void TImage::updateMovie()
         return;
     }
     if (!m_movie) {
-        if (!isVisible())
-            return;
         m_movie = std::make_unique<QMovie>(m_source, QByteArrayLiteral("gif"));
         m_movie->setCacheMode(QMovie::CacheAll);
         m_movie->setSpeed(m_speed);

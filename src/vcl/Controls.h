@@ -232,7 +232,7 @@ public:
     // Plays a GIF picture's frames while the element is on screen; a still
     // picture ignores this.
     void setAnimate(bool animate);
-    bool animate() const { return m_animate && m_frameCount > 1; }
+    bool animate() const;
     // Percent of the picture's own frame rate.
     void setAnimationSpeed(int percent);
     int animationSpeed() const { return m_speed; }
@@ -247,10 +247,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Built-in pictures are checked at once but decoded only when first
-    // drawn, so windows that start hidden cost nothing until shown.
-    enum class Decode { Now, WhenDrawn };
-    void setPicture(const QString& source, Decode decode);
+    // A file is read whole at once, so that a bad one is refused before the
+    // old picture goes. A built-in picture is only sized from its header and
+    // decoded when first drawn, or, kept as pixels, used where it lies.
+    enum class Origin { File, BuiltIn };
+    void setPicture(const QString& source, Origin origin);
     const QImage& still();
     void updateOpacity();
     void updateMovie();
@@ -262,7 +263,7 @@ private:
     QString m_source;  // file or resource the picture came from
     QSize m_size;
     QImage m_still;    // the first frame, once decoded, in the form it is drawn from
-    int m_frameCount = 1;
+    mutable int m_frameCount = 1;  // 0 until a built-in GIF's frames are counted
     quint64 m_serial = 0;
     std::unique_ptr<QMovie> m_movie;
     // What changes from the frame before to each frame, learnt while the

@@ -1,5 +1,7 @@
 #include "Graphics.h"
 
+#include "Pixels.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
+#include <QResource>
 
 #include <stdexcept>
 #include <thread>
@@ -142,6 +145,17 @@ FontWarmUp::~FontWarmUp()
 QImage readPicture(const QString& fileName)
 {
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (format == "pixels") {
+        // Built in without compression, the pixels are used where they lie.
+        const QResource resource(fileName);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            return wrapPixels(resource.data(), resource.size());
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = file.readAll();
+        return wrapPixels(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
+    }
     if (format != "png" && format != "gif")
         return {};
     // Told the format, Qt goes straight to its reader; left to guess, it

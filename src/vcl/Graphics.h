@@ -65,8 +65,9 @@ private:
     Private* d;
 };
 
-// Reads a PNG or GIF picture (its first frame), trusting the file name's
-// extension; a null image when the file does not hold that kind of picture.
+// Reads a PNG or GIF picture (its first frame) or a pixel file (Pixels.h),
+// trusting the file name's extension; a null image when the file does not
+// hold that kind of picture.
 QImage readPicture(const QString& fileName);
 
 // A font as the layouts give it: family name and character height in pixels.
