@@ -651,7 +651,9 @@ void TImage::showMovieFrame(int frame)
 {
     // Successive frames of an animation differ in a few spots; repainting
     // just those keeps a running animation cheap to draw and to send to the
-    // display. Anything but the next frame in order is painted whole.
+    // display. Those spots are painted at once, in the wake-up that brought
+    // the frame, rather than in one more turn of the event loop. Anything but
+    // the next frame in order is painted whole, in the usual way.
     const auto unknown = [](const std::optional<QRegion>& change) { return !change.has_value(); };
     const size_t count = m_frameChanges.size();
     const size_t index = size_t(frame);
@@ -663,7 +665,7 @@ void TImage::showMovieFrame(int frame)
     m_shownImage = std::any_of(m_frameChanges.begin(), m_frameChanges.end(), unknown) ? image : QImage();
     m_shownFrame = frame;
     if (next && m_frameChanges[index])
-        update(m_frameChanges[index]->translated(pictureOrigin(m_size)));
+        repaint(m_frameChanges[index]->translated(pictureOrigin(m_size)));
     else
         update();
 }
