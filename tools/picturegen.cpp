@@ -2366,8 +2366,8 @@ void generateAll(const QString& dir)
         png("planet.png", paintRingedPlanet),
         [&] { savePixels(paintEmblem(fonts), dir, "emblem.pixels"); },
         png("icon.png", paintIcon),
-        // The window's own icon: the 256 px one takes longer to unpack at
-        // start-up than the whole main menu's pictures.
+        // The window's own icon, small: it is set before the first frame,
+        // and at 256 px it alone would hold a quarter megabyte of pixels.
         [&] { savePixels(paintIcon().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation), dir, "windowicon.pixels"); },
         [&] { savePixels(paintLogo(fonts), dir, "logo.pixels"); },
     });
