@@ -2348,7 +2348,10 @@ void generateAll(const QString& dir)
     fire.loops = 1000;
     fire.transparent = true;
     GifOptions rain;
-    rain.delayCs = 10;
+    // Five frames a second: every frame the console shows costs a repaint and
+    // a round trip to the display, and at ten the rain alone cost an idle game
+    // as much as all its timers together.
+    rain.delayCs = 20;
 
     // Slowest first, so that the workers finish at about the same time.
     runInParallel({
