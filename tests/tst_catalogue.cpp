@@ -60,29 +60,61 @@ void TestCatalogue::lookup()
         QCOMPARE(eintrag->g, g);
 }
 
+// What a picture element draws, on a transparent ground.
+static QImage drawn(QWidget* element)
+{
+    QImage image(element->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    element->render(&image, QPoint(), QRegion(), {});
+    return image;
+}
+
 void TestCatalogue::choosing_data()
 {
+    // The catalogue as the game must offer it, written out here rather than
+    // read back from the game, so that a wrong entry cannot agree with itself.
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("g");
+    QTest::addColumn<QString>("bild");
     QTest::addColumn<bool>("fallschirmKnopf");
-    for (const Himmelskoerper& eintrag : katalog())
-        QTest::newRow(qPrintable(eintrag.name)) << eintrag.name << eintrag.g << eintrag.fallschirmKnopf;
+    QTest::newRow("Mond") << "Mond" << 1.62 << "Mond.png" << false;
+    QTest::newRow("Mars") << "Mars" << 3.69 << "Mars.png" << true;
+    QTest::newRow("Merkur") << "Merkur" << 3.7 << "Merkur.png" << true;
+    QTest::newRow("Venus") << "Venus" << 8.87 << "Venus.png" << true;
+    // Europa has no air to brake in: the button goes, whatever came before.
+    QTest::newRow("Europa") << "Europa" << 1.32 << "Europa.png" << false;
+    QTest::newRow("Kepler-186f") << "Kepler-186f" << 11.98 << "186f.png" << true;
+    QTest::newRow("Kepler-452b") << "Kepler-452b" << 18.5 << "452b.png" << true;
 }
 
 void TestCatalogue::choosing()
 {
     QFETCH(QString, name);
     QFETCH(double, g);
+    QFETCH(QString, bild);
     QFETCH(bool, fallschirmKnopf);
-    const quint64 before = Form1->PlanetAnzeige->pictureKey();
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
     choose(name);
-    QVERIFY(Form1->PlanetAnzeige->pictureKey() != before);
-    QCOMPARE(Form1->PlanetAnzeige->pictureSize(), QSize(100, 100));
+
+    // The body's own picture, pixel for pixel, not merely one of its size.
+    const QImage file(bild);
+    QVERIFY2(!file.isNull(), qPrintable(bild));
+    QCOMPARE(Form1->PlanetAnzeige->pictureSize(), file.size());
+    QVERIFY2(drawn(Form1->PlanetAnzeige) == file.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             qPrintable(QStringLiteral("the picture shown is not %1").arg(bild)));
+
+    // The gravity the next step falls by.
     QCOMPARE(Form1->g, g);
-    QCOMPARE(Form1->FallschirmKnopf->isVisibleTo(Form1), fallschirmKnopf);
-    QVERIFY(Form1->startKnopf->isVisibleTo(Form1));
-    QVERIFY(Form1->abbrechenKnopf->isVisibleTo(Form1));
-    QVERIFY(Form1->resetKnopf->isVisibleTo(Form1));
+    Form1->velocity = 100;
+    berechnen();
+    QCOMPARE(Form1->velocity, 100 + g / 10);
+
+    // Shown on screen, not merely clickable: a test click reaches a hidden button.
+    QCOMPARE(Form1->FallschirmKnopf->isVisible(), fallschirmKnopf);
+    QVERIFY(Form1->startKnopf->isVisible());
+    QVERIFY(Form1->abbrechenKnopf->isVisible());
+    QVERIFY(Form1->resetKnopf->isVisible());
     QCOMPARE(Form1->caption(), name + QStringLiteral("-landungssimulation"));
     QCOMPARE(Form1->Label1->caption(), name + QStringLiteral("-landung"));
 }

@@ -45,13 +45,16 @@ private slots:
     void burnAndGravityCancel_data();
     void burnAndGravityCancel();
     void parachuteBrakesAltitudeFromTheNextStep();
+    void parachuteNeedsFifteen_data();
     void parachuteNeedsFifteen();
     void availabilityLabel_data();
     void availabilityLabel();
     void touchdown_data();
     void touchdown();
-    void fuelRunsOutAtMinus190();
+    void lastBurn_data();
+    void lastBurn();
     void climbingAboveTheStart();
+    void liftOffFromTheGround();
     void commands_data();
     void commands();
     void winInTheTouchdownStep();
@@ -124,12 +127,24 @@ void TestFlight::parachuteBrakesAltitudeFromTheNextStep()
     QCOMPARE(Form1->hoehe, hoehe - (velocity + 3.69 / 10) / 10);
 }
 
+void TestFlight::parachuteNeedsFifteen_data()
+{
+    QTest::addColumn<double>("g");
+    QTest::addColumn<double>("velocity");
+    QTest::addColumn<double>("after");
+    QTest::newRow("14.9 m/s after gravity: no braking") << 1.0 << 14.8 << 14.8 + 0.1;
+    // g = 10 adds exactly 1 m/s; the braking takes it back and 2.5 more.
+    QTest::newRow("exactly 15 m/s after gravity brakes") << 10.0 << 14.0 << 11.5;
+}
+
 void TestFlight::parachuteNeedsFifteen()
 {
-    // 14.9 m/s after gravity: no braking.
-    setUp({1.0, 1000, 14.8, 10000, true, false, 1});
+    QFETCH(double, g);
+    QFETCH(double, velocity);
+    QFETCH(double, after);
+    setUp({g, 1000, velocity, 10000, true, false, 1});
     berechnen();
-    QCOMPARE(Form1->velocity, 14.8 + 0.1);
+    QCOMPARE(Form1->velocity, after);
 }
 
 void TestFlight::availabilityLabel_data()
@@ -180,17 +195,34 @@ void TestFlight::touchdown()
     QCOMPARE(Form1->HoeheAnzeige->position(), 50000);
 }
 
-void TestFlight::fuelRunsOutAtMinus190()
+void TestFlight::lastBurn_data()
 {
-    setUp({3.69, 40000, 100, 10, false, true, 20});
+    QTest::addColumn<int>("p");
+    QTest::addColumn<double>("left");
+    QTest::addColumn<QString>("treibstoffText");
+    QTest::addColumn<QString>("prozent");
+    // From 10 l: the lowest level a flight can reach, and a tank burnt to
+    // exactly empty, which must not burn once more.
+    QTest::newRow("full throttle leaves -190 l") << 20 << -190.0 << "Treibstoff: -190 l" << "-1 %";
+    QTest::newRow("throttle 1 leaves exactly 0 l") << 1 << 0.0 << "Treibstoff: 0 l" << "0 %";
+}
+
+void TestFlight::lastBurn()
+{
+    QFETCH(int, p);
+    QFETCH(double, left);
+    QFETCH(QString, treibstoffText);
+    QFETCH(QString, prozent);
+    setUp({3.69, 40000, 100, 10, false, true, p});
     berechnen();
-    QCOMPARE(Form1->treibstoff, -190.0);
+    QCOMPARE(Form1->treibstoff, left);
     const double velocity = Form1->velocity;
     berechnen();
-    QCOMPARE(Form1->treibstoff, -190.0);
+    QCOMPARE(Form1->treibstoff, left);
     QCOMPARE(Form1->velocity, velocity + 3.69 / 10);
     ausgeben();
-    QCOMPARE(Form1->ProzentText->caption(), QStringLiteral("-1 %"));
+    QCOMPARE(Form1->ausgabeTreibstoff->caption(), treibstoffText);
+    QCOMPARE(Form1->ProzentText->caption(), prozent);
     QCOMPARE(Form1->TreibstoffAnzeige->position(), 0);
 }
 
@@ -207,6 +239,31 @@ void TestFlight::climbingAboveTheStart()
     QCOMPARE(Form1->GeschwindigkeitAnzeige->value(), 0.0);
     QVERIFY(Form1->ausgabeGeschwindigkeit->caption().startsWith(QStringLiteral("Geschw.: -")));
     QCOMPARE(Form1->Meldung->caption(), kGlueck);
+}
+
+void TestFlight::liftOffFromTheGround()
+{
+    // A safe landing at exactly 15 m/s (g = 10 adds exactly 1 m/s).
+    setUp({10.0, 1, 14.0, 10000, false, false, 1});
+    Form1->Timer1Timer();
+    QCOMPARE(Form1->Meldung->caption(), kSicher);
+    QVERIFY(!Form1->Timer1->enabled());
+
+    // Full throttle, then Start: the burn turns the 15 m/s into a climb
+    // before the touchdown test looks, so the flight goes on.
+    Form1->treibstoffBox->setChecked(true);
+    Form1->Schubregulierung->setPosition(20);
+    Form1->startKnopfClick();
+    Form1->Timer1Timer();
+    QCOMPARE(Form1->velocity, 15.0 - 24.0);
+    QCOMPARE(Form1->hoehe, 0.9);
+    QVERIFY(Form1->Timer1->enabled());
+    QCOMPARE(Form1->Meldung->caption(), kGlueck);
+    QCOMPARE(Form1->ausgabeHoehe->caption(), QStringLiteral("Höhe: 0,90 m"));
+    Form1->Timer1Timer();
+    QCOMPARE(Form1->velocity, 15.0 - 2 * 24.0);
+    QVERIFY(Form1->hoehe > 0.9);
+    QVERIFY(Form1->Timer1->enabled());
 }
 
 void TestFlight::commands_data()

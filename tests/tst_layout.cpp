@@ -89,6 +89,9 @@ void TestLayout::brokenLayouts_data()
                                            << "handler KnopfClick is bound to no event";
     QTest::newRow("element missing") << QByteArray("object Bild: TImage") << QByteArray("object Bild2: TImage")
                                      << "no element Bild";
+    QTest::newRow("element without a field")
+        << QByteArray("  end\nend\n") << QByteArray("  end\n  object Extra: TLabel\n  end\nend\n")
+        << "element Extra has no field in TTestForm";
     QTest::newRow("element of the wrong class") << QByteArray("object Bild: TImage")
                                                 << QByteArray("object Bild: TLabel") << "wrong class";
     QTest::newRow("unknown class") << QByteArray("TImage") << QByteArray("TPicture") << "unknown element class";

@@ -42,6 +42,7 @@ private slots:
     void fireballOnlyAfterACrash();
     void stopThenStartResumes();
     void resetDuringAFlight();
+    void resetWhileTheAfterLandingPassIsPending();
     void parachuteButton_data();
     void parachuteButton();
     void startDuringTheAfterLandingPassKeepsItsTime();
@@ -207,6 +208,7 @@ void TestSimWindow::resetDuringAFlight()
     QTRY_VERIFY(Form1->zeit > 0.15);
     click(Form1->FallschirmKnopf);
     QVERIFY(Form1->fallschirm);
+    QCOMPARE(Form1->FallschirmNutzbarkeit->fontColor(), vcl::clGreen);
     click(Form1->resetKnopf);
     QCOMPARE(Form1->zeit, 0.0);
     QCOMPARE(Form1->hoehe, 50000.0);
@@ -217,10 +219,38 @@ void TestSimWindow::resetDuringAFlight()
     QCOMPARE(Form1->Fallschirmlabel->caption(), QStringLiteral("Fallschirm nicht ausgefahren"));
     QCOMPARE(Form1->Fallschirmlabel->fontColor(), vcl::clRed);
     QCOMPARE(Form1->FallschirmNutzbarkeit->caption(), QStringLiteral("Fallschirm nicht nutzbar"));
+    QCOMPARE(Form1->FallschirmNutzbarkeit->fontColor(), vcl::clRed);
     QCOMPARE(Form1->ausgabeZeit->caption(), QStringLiteral("Zeit: 0,0 s"));
     // The flight goes on from the start values.
     QVERIFY(Form1->Timer1->enabled());
     QTRY_VERIFY(Form1->zeit > 0);
+}
+
+void TestSimWindow::resetWhileTheAfterLandingPassIsPending()
+{
+    // A crash whose fireball burns, then a second crash whose pass is pending.
+    startFrom(QStringLiteral("Mars"));
+    Form1->Timer1->setEnabled(true);
+    Form1->hoehe = 0.3;
+    Form1->velocity = 80;
+    berechnen();
+    Form1->Timer3Timer();
+    QVERIFY(Form1->CrashBild->isVisible());
+    click(Form1->startKnopf);
+    berechnen();
+    QCOMPARE(Form1->Meldung->caption(), kAbsturz);
+    QVERIFY(Form1->Timer3->enabled());
+
+    // Reset leaves the fireball and the pending pass alone...
+    click(Form1->resetKnopf);
+    QVERIFY(Form1->Timer3->enabled());
+    QVERIFY(Form1->CrashBild->isVisible());
+    QVERIFY(!Form1->durchlauf);
+
+    // ...and the pass, now a first one, finds no crash standing.
+    QTRY_VERIFY_WITH_TIMEOUT(!Form1->Timer3->enabled(), 7000);
+    QVERIFY(Form1->durchlauf);
+    QVERIFY(!Form1->CrashBild->isVisible());
 }
 
 void TestSimWindow::parachuteButton_data()
