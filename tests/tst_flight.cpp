@@ -243,26 +243,27 @@ void TestFlight::climbingAboveTheStart()
 
 void TestFlight::liftOffFromTheGround()
 {
-    // A safe landing at exactly 15 m/s (g = 10 adds exactly 1 m/s).
-    setUp({10.0, 1, 14.0, 10000, false, false, 1});
+    // A safe landing at 14.8 m/s with the thruster on at throttle 1 (g = 10
+    // adds exactly 1 m/s).
+    setUp({10.0, 1, 16.0, 10000, false, true, 1});
     Form1->Timer1Timer();
     QCOMPARE(Form1->Meldung->caption(), kSicher);
+    QCOMPARE(Form1->velocity, 14.8);
     QVERIFY(!Form1->Timer1->enabled());
 
-    // Full throttle, then Start: the burn turns the 15 m/s into a climb
+    // Full throttle, then Start: the burn turns the descent into a climb
     // before the touchdown test looks, so the flight goes on.
-    Form1->treibstoffBox->setChecked(true);
     Form1->Schubregulierung->setPosition(20);
     Form1->startKnopfClick();
     Form1->Timer1Timer();
-    QCOMPARE(Form1->velocity, 15.0 - 24.0);
-    QCOMPARE(Form1->hoehe, 0.9);
+    QCOMPARE(Form1->velocity, 14.8 - 24);
+    QCOMPARE(Form1->hoehe, 0.92);
     QVERIFY(Form1->Timer1->enabled());
     QCOMPARE(Form1->Meldung->caption(), kGlueck);
-    QCOMPARE(Form1->ausgabeHoehe->caption(), QStringLiteral("Höhe: 0,90 m"));
+    QCOMPARE(Form1->ausgabeHoehe->caption(), QStringLiteral("Höhe: 0,92 m"));
     Form1->Timer1Timer();
-    QCOMPARE(Form1->velocity, 15.0 - 2 * 24.0);
-    QVERIFY(Form1->hoehe > 0.9);
+    QCOMPARE(Form1->velocity, 14.8 - 2 * 24);
+    QVERIFY(Form1->hoehe > 0.92);
     QVERIFY(Form1->Timer1->enabled());
 }
 
