@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include <chrono>
+
 namespace {
 
 // Notes when each tick of the step timer is dispatched. That QTimer is
@@ -56,6 +58,22 @@ private:
     double m_zeitBefore = 0.0;
 };
 
+// A timer that lines its wake-ups up with the clock's whole tenths of a
+// second, as Qt's coarse timers do (moving each by up to 5 %), ends up
+// furthest from its own schedule when it starts half way between two tenths:
+// starting there makes such a timer show in the drift on every run rather
+// than by the luck of the moment. Qt's timers and steady_clock read the same
+// monotonic clock.
+void waitUntilHalfWayBetweenTenths(int intervalMs)
+{
+    using namespace std::chrono;
+    const auto phase = [intervalMs] {
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % intervalMs;
+    };
+    while (phase() != intervalMs / 2) {
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -84,6 +102,7 @@ int main(int argc, char* argv[])
     app.installEventFilter(&watch);
     // The first tick is due one interval after this instant, tick k at k
     // intervals: simulated and wall time share this origin.
+    waitUntilHalfWayBetweenTenths(intervalMs);
     clock.start();
     Form1->startKnopfClick();
     app.exec();
@@ -101,9 +120,10 @@ int main(int argc, char* argv[])
     const double wallS = double(watch.dispatched.back()) / 1e9;
     const double simS = Form1->zeit;
     const double driftPercent = (simS - wallS) / wallS * 100.0;
+    const bool pass = std::abs(driftPercent) <= 0.01;
     std::printf("bench_clock: ticks %d  simulated %.3f s  wall %.4f s  drift %+.5f %% (goal |drift| <= 0.01 %%) %s\n",
-                ticks, simS, wallS, driftPercent, std::abs(driftPercent) <= 0.01 ? "PASS" : "FAIL");
-    std::printf("bench_clock: tick lateness p50 %.3f ms  p95 %.3f ms  max %.3f ms\n",
-                bench::percentile(lateMs, 50), bench::percentile(lateMs, 95), bench::percentile(lateMs, 100));
-    return 0;
+                ticks, simS, wallS, driftPercent, pass ? "PASS" : "FAIL");
+    std::printf("bench_clock: tick lateness min %.3f ms  p50 %.3f ms  p95 %.3f ms  max %.3f ms\n",
+                bench::percentile(lateMs, 0), bench::percentile(lateMs, 50), bench::percentile(lateMs, 95), bench::percentile(lateMs, 100));
+    return pass ? 0 : 1;
 }

@@ -208,11 +208,12 @@ int main(int argc, char* argv[])
     }
     const auto [game50, gameList] = summary(gameCpu);
     const auto [floor50, floorList] = summary(floorCpu);
+    const bool pass = game50 <= 1.0;
     std::printf("bench_idle: game, 3 windows open: CPU median %.2f %% of one core (%s; goal <= 1 %%) %s  "
                 "wake-ups %.0f/s\n",
-                game50, gameList.c_str(), game50 <= 1.0 ? "PASS" : "FAIL", summary(gameWakeups).first);
+                game50, gameList.c_str(), pass ? "PASS" : "FAIL", summary(gameWakeups).first);
     std::printf("bench_idle: floor, bare window woken every 10 ms: CPU median %.2f %% (%s)  wake-ups %.0f/s  "
                 "game/floor %.2f\n",
                 floor50, floorList.c_str(), summary(floorWakeups).first, game50 / floor50);
-    return 0;
+    return pass ? 0 : 1;
 }

@@ -206,9 +206,10 @@ int main(int argc, char* argv[])
 
     const double timeRatio = median(gameMs) / median(bareMs);
     const double rssRatio = double(median(gameKiB)) / double(median(bareKiB));
+    const bool timePass = timeRatio <= 1.5, rssPass = rssRatio <= 1.6;
     std::printf("bench_startup: %d runs each  first frame median game %.1f ms  bare %.1f ms  ratio %.2f (goal <= 1.5) %s\n",
-                runs, median(gameMs), median(bareMs), timeRatio, timeRatio <= 1.5 ? "PASS" : "FAIL");
+                runs, median(gameMs), median(bareMs), timeRatio, timePass ? "PASS" : "FAIL");
     std::printf("bench_startup: peak RSS median game %.1f MiB  bare %.1f MiB  ratio %.2f (goal <= 1.6) %s\n",
-                median(gameKiB) / 1024.0, median(bareKiB) / 1024.0, rssRatio, rssRatio <= 1.6 ? "PASS" : "FAIL");
-    return 0;
+                median(gameKiB) / 1024.0, median(bareKiB) / 1024.0, rssRatio, rssPass ? "PASS" : "FAIL");
+    return timePass && rssPass ? 0 : 1;
 }

@@ -200,9 +200,11 @@ int main(int argc, char* argv[])
         std::printf("bench_tick: %-5s %zu ticks  p50 %7.1f us  p95 %7.1f us  (%.1f widget paints/tick)\n", side.name,
                     side.micros.size(), bench::percentile(side.micros, 50), bench::percentile(side.micros, 95),
                     side.paintsPerTick);
+    bool pass = true;
     if (sides.size() == 2) {
         const double ratio = bench::percentile(sides[0].micros, 95) / bench::percentile(sides[1].micros, 95);
-        std::printf("bench_tick: p95 game/floor %.2f (goal <= 1.5) %s\n", ratio, ratio <= 1.5 ? "PASS" : "FAIL");
+        pass = ratio <= 1.5;
+        std::printf("bench_tick: p95 game/floor %.2f (goal <= 1.5) %s\n", ratio, pass ? "PASS" : "FAIL");
     }
-    return 0;
+    return pass ? 0 : 1;
 }

@@ -5,7 +5,9 @@
 #   bench/run.sh [build-dir]      (default: build)
 # CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS, IDLE_SECONDS and IDLE_ROUNDS
 # override the defaults (600, 2000, 15, 20, 3). Exits non-zero when a
-# benchmark could not run or a goal was missed.
+# benchmark could not run or a goal was missed. Each benchmark prints its
+# goal beside its figure with PASS or FAIL, and exits 1 on a FAIL when run
+# by hand too.
 set -uo pipefail
 
 build=${1:-build}
@@ -32,16 +34,20 @@ run() {
     local name=$1
     shift
     echo "== $name" >&2
-    if xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/$name" "$@" >"$log" 2>&1; then
-        local lines
-        lines=$(grep "^$name:" "$log")
-        echo "$lines"
-        summary+=("$lines")
-        grep -q FAIL <<<"$lines" && status=1
-    else
-        echo "$name: did not run"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/$name" "$@" >"$log" 2>&1
+    local code=$? lines
+    lines=$(grep "^$name:" "$log")
+    # A benchmark that missed its goal has still measured: its figures and
+    # their FAIL belong in the summary, not a "did not run".
+    if [ -z "$lines" ]; then
+        lines="$name: did not run"
         tail -n 20 "$log" >&2
-        summary+=("$name: did not run")
+    elif [ "$code" -ne 0 ] && ! grep -q FAIL <<<"$lines"; then
+        lines+=$'\n'"$name: FAIL (exit status $code)"
+    fi
+    echo "$lines"
+    summary+=("$lines")
+    if [ "$code" -ne 0 ] || grep -q -e FAIL -e "did not run" <<<"$lines"; then
         status=1
     fi
 }
