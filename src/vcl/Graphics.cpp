@@ -233,7 +233,7 @@ void openRegularFile(QFile& file, const QString& fileName)
         throw pictureError(fileName, notAFile);
     file.setFileName(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw pictureError(fileName, file.error() == QFileDevice::OpenError ? noPermission : file.errorString());
+        throw pictureError(fileName, info.isReadable() ? file.errorString() : noPermission);
 #endif
 }
 
@@ -261,9 +261,9 @@ PictureFile readPictureFile(const QString& fileName)
         picture.size = reader.size();
     if (picture.size.isEmpty())
         throw pictureError(fileName, notAPicture);
-    // Shown, every picture becomes 32-bit pixels; the reader's own limit
-    // would only refuse the smaller decoded form of a grey or paletted one,
-    // and then as if the file were damaged.
+    // Shown, every picture takes four bytes a pixel, however small its
+    // decoded form. Checked here so that the reason can be told: over its
+    // own limit, Qt's reader fails as if the file were damaged.
     const qint64 shownBytes = qint64(picture.size.width()) * picture.size.height() * 4;
     const int limitMegabytes = QImageReader::allocationLimit();
     if (limitMegabytes > 0 && shownBytes > qint64(limitMegabytes) * 1024 * 1024)
