@@ -7,53 +7,87 @@ set(KRATERFAHRT_MAINTAINER "Kraterfahrt-Team <kraterfahrt@example.org>"
     CACHE STRING "Maintainer named in the Debian package")
 
 set(packaging_dir ${PROJECT_BINARY_DIR}/packaging)
-set(data_subdir ${CMAKE_INSTALL_DATADIR}/kraterfahrt)
 get_target_property(program_name kraterfahrt OUTPUT_NAME)
 
-install(TARGETS kraterfahrt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The game opens its body pictures and its help from the current directory.
+# Windows keeps them beside the program, which its shortcuts start there; a
+# Debian system keeps a game's program out of the path and its data under
+# share/games, and a launcher in games/ starts it in that data.
+if(WIN32)
+    set(program_dir ${CMAKE_INSTALL_BINDIR})
+    set(data_dir ${CMAKE_INSTALL_BINDIR})
+else()
+    set(launcher_dir games)
+    set(program_dir lib/games/kraterfahrt)
+    set(data_dir ${CMAKE_INSTALL_DATADIR}/games/kraterfahrt)
+endif()
 
-# The game opens its body pictures and its help from the current directory,
-# so the installed copy of the run directory is where the desktop starts it.
-install(FILES ${KRATERFAHRT_BODY_PICTURES} ${KRATERFAHRT_RUN_DIR}/Programmhilfe.pdf
-        DESTINATION ${data_subdir})
+install(TARGETS kraterfahrt RUNTIME DESTINATION ${program_dir})
+install(FILES ${KRATERFAHRT_BODY_PICTURES} ${KRATERFAHRT_RUN_DIR}/Programmhilfe.pdf DESTINATION ${data_dir})
 
-install(FILES ${KRATERFAHRT_ICON}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps
-        RENAME ${KRATERFAHRT_APP_ID}.png)
+if(NOT WIN32)
+    file(RELATIVE_PATH launcher_to_data /${launcher_dir} /${data_dir})
+    file(RELATIVE_PATH launcher_to_program /${launcher_dir} /${program_dir}/${program_name})
+    configure_file(${PROJECT_SOURCE_DIR}/data/kraterfahrt.sh.in ${packaging_dir}/kraterfahrt @ONLY)
+    install(PROGRAMS ${packaging_dir}/kraterfahrt DESTINATION ${launcher_dir})
 
-set(KRATERFAHRT_METAINFO_FILE ${packaging_dir}/${KRATERFAHRT_APP_ID}.metainfo.xml)
-configure_file(${PROJECT_SOURCE_DIR}/data/kraterfahrt.metainfo.xml.in ${KRATERFAHRT_METAINFO_FILE} @ONLY)
-install(FILES ${KRATERFAHRT_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    foreach(size IN LISTS KRATERFAHRT_ICON_SIZES)
+        install(FILES ${PROJECT_BINARY_DIR}/src/pictures/icon-${size}.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                RENAME ${KRATERFAHRT_APP_ID}.png)
+    endforeach()
 
-# The desktop entry names absolute paths, and `cmake --install --prefix` or
-# CPack may choose another prefix than the configured one: the installed entry
-# is written when the prefix is known. The copy made now, for the configured
-# prefix, is the one the tests validate.
-set(desktop_template ${PROJECT_SOURCE_DIR}/data/kraterfahrt.desktop.in)
-set(KRATERFAHRT_DESKTOP_FILE ${packaging_dir}/${KRATERFAHRT_APP_ID}.desktop)
-set(KRATERFAHRT_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/kraterfahrt)
-set(KRATERFAHRT_INSTALLED_PROGRAM ${CMAKE_INSTALL_FULL_BINDIR}/${program_name})
-configure_file(${desktop_template} ${KRATERFAHRT_DESKTOP_FILE} @ONLY)
+    # Debian wants its documentation compressed the same way on every build:
+    # at the highest level and without a time stamp.
+    find_program(GZIP_PROGRAM gzip REQUIRED)
+    set(gzipped)
+    function(kraterfahrt_gzip source name)
+        set(copy ${packaging_dir}/gzip/${name})
+        add_custom_command(OUTPUT ${copy}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+            COMMAND ${GZIP_PROGRAM} -9nf ${copy}
+            DEPENDS ${source}
+            VERBATIM)
+        set(gzipped ${gzipped} ${copy}.gz PARENT_SCOPE)
+    endfunction()
+    configure_file(${PROJECT_SOURCE_DIR}/data/man/kraterfahrt.6 ${packaging_dir}/man/en/kraterfahrt.6 @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/data/man/kraterfahrt.de.6 ${packaging_dir}/man/de/kraterfahrt.6 @ONLY)
+    kraterfahrt_gzip(${packaging_dir}/man/en/kraterfahrt.6 man/en/kraterfahrt.6)
+    kraterfahrt_gzip(${packaging_dir}/man/de/kraterfahrt.6 man/de/kraterfahrt.6)
+    kraterfahrt_gzip(${PROJECT_SOURCE_DIR}/data/debian/changelog changelog)
+    add_custom_target(documentation ALL DEPENDS ${gzipped})
+    install(FILES ${packaging_dir}/gzip/man/en/kraterfahrt.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${packaging_dir}/gzip/man/de/kraterfahrt.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man6)
+    install(FILES ${packaging_dir}/gzip/changelog.gz ${PROJECT_SOURCE_DIR}/data/debian/copyright
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kraterfahrt)
 
-foreach(kind DATADIR BINDIR)
-    if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
-        set(installed_${kind} "${CMAKE_INSTALL_${kind}}")
-    else()
-        set(installed_${kind} "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_${kind}}")
-    endif()
-endforeach()
-install(CODE "
-    set(KRATERFAHRT_APP_ID [[${KRATERFAHRT_APP_ID}]])
-    set(KRATERFAHRT_INSTALLED_DATA_DIR \"${installed_DATADIR}/kraterfahrt\")
-    set(KRATERFAHRT_INSTALLED_PROGRAM \"${installed_BINDIR}/${program_name}\")
-    # Installs into different prefixes may run at the same time.
-    string(MD5 staging \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
-    set(staging \"${packaging_dir}/installing-\${staging}\")
-    configure_file([[${desktop_template}]] \"\${staging}/${KRATERFAHRT_APP_ID}.desktop\" @ONLY)
-    file(INSTALL DESTINATION \"${installed_DATADIR}/applications\" TYPE FILE
-         FILES \"\${staging}/${KRATERFAHRT_APP_ID}.desktop\")
-    file(REMOVE_RECURSE \"\${staging}\")
-")
+    set(KRATERFAHRT_METAINFO_FILE ${packaging_dir}/${KRATERFAHRT_APP_ID}.metainfo.xml)
+    configure_file(${PROJECT_SOURCE_DIR}/data/kraterfahrt.metainfo.xml.in ${KRATERFAHRT_METAINFO_FILE} @ONLY)
+    install(FILES ${KRATERFAHRT_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    # The desktop entry names the launcher by its absolute path, and
+    # `cmake --install --prefix` or CPack may choose another prefix than the
+    # configured one: the installed entry is written when the prefix is known.
+    # The copy made now, for the configured prefix, is the one the tests
+    # validate.
+    set(desktop_template ${PROJECT_SOURCE_DIR}/data/kraterfahrt.desktop.in)
+    set(KRATERFAHRT_DESKTOP_FILE ${packaging_dir}/${KRATERFAHRT_APP_ID}.desktop)
+    set(KRATERFAHRT_WM_CLASS ${program_name})
+    set(KRATERFAHRT_INSTALLED_LAUNCHER ${CMAKE_INSTALL_PREFIX}/${launcher_dir}/kraterfahrt)
+    configure_file(${desktop_template} ${KRATERFAHRT_DESKTOP_FILE} @ONLY)
+    install(CODE "
+        set(KRATERFAHRT_APP_ID [[${KRATERFAHRT_APP_ID}]])
+        set(KRATERFAHRT_WM_CLASS [[${KRATERFAHRT_WM_CLASS}]])
+        set(KRATERFAHRT_INSTALLED_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${launcher_dir}/kraterfahrt\")
+        # Installs into different prefixes may run at the same time.
+        string(MD5 staging \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+        set(staging \"${packaging_dir}/installing-\${staging}\")
+        configure_file([[${desktop_template}]] \"\${staging}/${KRATERFAHRT_APP_ID}.desktop\" @ONLY)
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\" TYPE FILE
+             FILES \"\${staging}/${KRATERFAHRT_APP_ID}.desktop\")
+        file(REMOVE_RECURSE \"\${staging}\")
+    ")
+endif()
 
 set(CPACK_PACKAGE_NAME kraterfahrt)
 set(CPACK_PACKAGE_VENDOR "Kraterfahrt-Team")
@@ -73,6 +107,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt libraries the program links; the faces the
 # windows name and the help's opener are only looked up at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Debian ships programs without their debugging symbols.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-wine, fonts-liberation, fonts-kaushanscript, fonts-terminus, fonts-dejavu-core, xdg-utils")
 include(CPack)

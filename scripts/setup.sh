@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds.
-#   scripts/setup.sh [build-dir] [extra cmake arguments...]
+# Installs what a fresh Debian 12 machine lacks, then configures and builds
+# everything, or only the targets named.
+#   scripts/setup.sh [--target NAME]... [build-dir] [extra cmake arguments...]
 # Safe to run again: installed packages and an existing build are reused.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+targets=()
+while [ "${1:-}" = --target ]; do
+    targets+=(--target "$2")
+    shift 2
+done
+
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev
     fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core
-    locales xvfb xauth xdotool x11-utils imagemagick xdg-utils desktop-file-utils appstream dpkg-dev file
+    locales xdg-utils
 )
+# What only the tests use: an X server to play in, and the package's checkers.
+if [ ${#targets[@]} -eq 0 ]; then
+    packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian)
+fi
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
@@ -35,4 +46,4 @@ fi
 build_dir=${1:-build}
 shift || true
 cmake -S . -B "$build_dir" -G Ninja "$@"
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"

@@ -1,41 +1,58 @@
 #!/usr/bin/env bash
-# An install into any prefix holds the program, its data and a desktop entry that starts the program in that data.
-#   install_check.sh <cmake> <build-dir> <app-id> <bindir> <datadir>
+# An install into any prefix holds the program, its data, its launcher, its manual and icons, and a desktop entry
+# that starts it through the launcher; the launcher starts the program in its data from any directory.
+#   install_check.sh <cmake> <build-dir> <app-id> <datadir> <mandir> <icon-size>...
 set -euo pipefail
-cmake=$1 build=$2 app_id=$3 bindir=$4 datadir=$5
+cmake=$1 build=$2 app_id=$3 datadir=$4 mandir=$5
+shift 5
+icon_sizes=("$@")
 
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+elsewhere=$(mktemp -d)
+game=
+cleanup() {
+    [ -z "$game" ] || kill "$game" 2>/dev/null || true
+    rm -rf "$prefix" "$elsewhere"
+}
+trap cleanup EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expect_file() { [ -f "$1" ] || fail "missing $1"; }
 
-data_dir=$prefix/$datadir/kraterfahrt
-program=$prefix/$bindir/Kraterfahrt
+launcher=$prefix/games/kraterfahrt
+program=$prefix/lib/games/kraterfahrt/Kraterfahrt
+data_dir=$prefix/$datadir/games/kraterfahrt
 entry=$prefix/$datadir/applications/$app_id.desktop
-icon=$prefix/$datadir/icons/hicolor/256x256/apps/$app_id.png
 metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
 
+[ -x "$launcher" ] || fail "launcher $launcher missing or not executable"
 [ -x "$program" ] || fail "program $program missing or not executable"
 for name in Mond.png Mars.png Merkur.png Venus.png Europa.png 186f.png 452b.png Programmhilfe.pdf; do
     expect_file "$data_dir/$name"
 done
+for page in "$prefix/$mandir/man6/kraterfahrt.6.gz" "$prefix/$mandir/de/man6/kraterfahrt.6.gz"; do
+    expect_file "$page"
+    [ ! -f "$page" ] || gzip -t "$page" || fail "$page is not gzip"
+done
+expect_file "$prefix/$datadir/doc/kraterfahrt/copyright"
+expect_file "$prefix/$datadir/doc/kraterfahrt/changelog.gz"
 expect_file "$entry"
 expect_file "$metainfo"
-expect_file "$icon"
 
-if [ -f "$icon" ]; then
-    file -b "$icon" | grep -q '^PNG image data, 256 x 256' || fail "icon is not a 256x256 PNG: $(file -b "$icon")"
-fi
+for size in "${icon_sizes[@]}"; do
+    icon=$prefix/$datadir/icons/hicolor/${size}x$size/apps/$app_id.png
+    expect_file "$icon"
+    [ ! -f "$icon" ] || file -b "$icon" | grep -q "^PNG image data, $size x $size," \
+        || fail "icon is not a ${size}x$size PNG: $(file -b "$icon")"
+done
 
 if [ -f "$entry" ]; then
     value() { sed -n "s/^$1=//p" "$entry"; }
-    # The game finds its pictures only in its current directory.
-    [ "$(value Path)" = "$data_dir" ] || fail "Path=$(value Path), expected $data_dir"
-    [ "$(value Exec)" = "$program" ] || fail "Exec=$(value Exec), expected $program"
+    [ "$(value Exec)" = "$launcher" ] || fail "Exec=$(value Exec), expected $launcher"
     [ "$(value Icon)" = "$app_id" ] || fail "Icon=$(value Icon), expected $app_id"
+    [ "$(value StartupWMClass)" = Kraterfahrt ] || fail "StartupWMClass=$(value StartupWMClass), expected Kraterfahrt"
     desktop-file-validate "$entry" || fail "installed desktop entry does not validate"
 fi
 
@@ -44,9 +61,29 @@ if [ -f "$metainfo" ]; then
         || fail "metainfo does not launch $app_id.desktop"
 fi
 
+# The game finds its pictures only in its current directory: wherever the
+# launcher is called from, the program must run in its data.
+if [ -x "$launcher" ] && [ -x "$program" ]; then
+    (cd "$elsewhere" && QT_QPA_PLATFORM=offscreen exec "$launcher") &
+    game=$!
+    for _ in $(seq 100); do
+        [ "$(readlink "/proc/$game/exe" 2>/dev/null)" != "$(readlink -f "$program")" ] || break
+        sleep 0.1
+    done
+    if [ "$(readlink "/proc/$game/exe" 2>/dev/null)" != "$(readlink -f "$program")" ]; then
+        fail "the launcher did not start $program"
+    else
+        cwd=$(readlink "/proc/$game/cwd")
+        [ "$cwd" = "$(readlink -f "$data_dir")" ] || fail "the program runs in $cwd, not in $data_dir"
+    fi
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    game=
+fi
+
 if [ "$failures" -gt 0 ]; then
     echo "Installed files:"
-    (cd "$prefix" && find . -type f | sort)
+    (cd "$prefix" && find . \( -type f -o -type l \) | sort)
     exit 1
 fi
 echo "install into $prefix: complete"

@@ -7,10 +7,21 @@
 
 #include <QtTest>
 
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <QResource>
 #include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using testsupport::MessageBoxCatcher;
 
@@ -225,48 +236,181 @@ void TestVcl::coarseTimerKeepsItsState()
 
 void TestVcl::pictureLoading_data()
 {
+    // Each bad file must be refused at once, with the reason it cannot be
+    // shown, and leave the picture that was there.
+    const QString notFound = QStringLiteral("Die Datei wurde nicht gefunden.");
+    const QString notAFile = QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei.");
+    const QString noPermission = QStringLiteral("Die Datei darf nicht gelesen werden.");
+    const QString tooLarge = QStringLiteral("Das Bild ist zu groß, um angezeigt zu werden.");
+    const QString notAPicture = QStringLiteral("Die Datei ist kein gültiges PNG- oder GIF-Bild.");
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QByteArray>("format");  // what to write; empty: no file
-    QTest::addColumn<bool>("loads");
-    QTest::newRow("PNG") << "good.png" << QByteArray("PNG") << true;
-    QTest::newRow("GIF") << "good.gif" << QByteArray("GIF") << true;
-    QTest::newRow("missing") << "missing.png" << QByteArray() << false;
-    QTest::newRow("GIF named .png") << "wrong.png" << QByteArray("GIF") << false;
-    QTest::newRow("garbage") << "garbage.png" << QByteArray("garbage") << false;
-    QTest::newRow("unsupported type") << "picture.bmp" << QByteArray("BMP") << false;
+    QTest::addColumn<QString>("content");  // what lies under the name
+    QTest::addColumn<QString>("reason");   // empty: the picture loads
+    QTest::newRow("PNG") << "good.png" << "PNG" << QString();
+    QTest::newRow("GIF") << "good.gif" << "GIF" << QString();
+    QTest::newRow("missing") << "missing.png" << "nothing" << notFound;
+#ifdef Q_OS_UNIX
+    QTest::newRow("FIFO") << "Mars.png" << "FIFO" << notAFile;
+    QTest::newRow("unreadable") << "locked.png" << "unreadable PNG" << noPermission;
+#endif
+    QTest::newRow("directory") << "folder.png" << "directory" << notAFile;
+    QTest::newRow("truncated") << "half.png" << "half a PNG" << notAPicture;
+    QTest::newRow("not a picture") << "garbage.png" << "garbage" << notAPicture;
+    QTest::newRow("GIF named .png") << "wrong.png" << "GIF" << notAPicture;
+    QTest::newRow("unsupported type") << "picture.bmp" << "BMP" << notAPicture;
+    QTest::newRow("too large") << "huge.png" << "huge PNG" << tooLarge;
 }
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Root reads any file: while it lives, the process acts as "nobody" for
+// file access, so that a file's missing read permission counts.
+class ActAsNobody {
+public:
+    ActAsNobody() : m_was(::geteuid())
+    {
+        if (m_was == 0)
+            m_ok = ::seteuid(65534) == 0;
+    }
+    ~ActAsNobody()
+    {
+        if (m_was == 0 && m_ok && ::seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    bool ok() const { return m_was != 0 || m_ok; }
+
+private:
+    uid_t m_was;
+    bool m_ok = false;
+};
+
+// Opens the pipe's writing end whenever something waits to read it, so that
+// a reader stuck in open() is let go and found out instead of hanging the test.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& path) : m_path(QFile::encodeName(path))
+    {
+        m_thread = std::thread([this] {
+            while (!m_done) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    m_readerWaited = true;
+                    ::close(fd);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    }
+    ~PipeWatch() { stop(); }
+    bool readerWaited()
+    {
+        stop();
+        return m_readerWaited;
+    }
+
+private:
+    void stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    QByteArray m_path;
+    std::atomic<bool> m_done = false;
+    std::atomic<bool> m_readerWaited = false;
+    std::thread m_thread;
+};
+#endif
+
+QByteArray pngBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+}  // namespace
 
 void TestVcl::pictureLoading()
 {
     QFETCH(QString, fileName);
-    QFETCH(QByteArray, format);
-    QFETCH(bool, loads);
+    QFETCH(QString, content);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(fileName);
-    if (format == "garbage") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\x89PNG but not really");
-    } else if (format == "GIF") {
+    QImage red(30, 20, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    if (content == u"PNG" || content == u"unreadable PNG") {
+        QVERIFY(writeFile(path, pngBytes(red)));
+    } else if (content == u"half a PNG") {
+        const QByteArray bytes = pngBytes(red);
+        QVERIFY(writeFile(path, bytes.left(bytes.size() / 2)));
+    } else if (content == u"huge PNG") {
+        // Small on disk and when decoded, a 1-bit picture still takes four
+        // bytes a pixel on screen: here more than Qt will allocate at once.
+        QImage huge(12000, 12000, QImage::Format_Mono);
+        huge.fill(0);
+        QVERIFY(writeFile(path, pngBytes(huge)));
+    } else if (content == u"GIF") {
         // Qt writes no GIF: take one of the game's own.
         QVERIFY(QFile::copy(QStringLiteral(":/pictures/fireball.gif"), path));
-    } else if (!format.isEmpty()) {
-        QImage picture(30, 20, QImage::Format_ARGB32);
-        picture.fill(Qt::red);
-        QVERIFY(picture.save(path, format.constData()));
+    } else if (content == u"BMP") {
+        QVERIFY(red.save(path, "BMP"));
+    } else if (content == u"garbage") {
+        QVERIFY(writeFile(path, "\x89PNG but not really"));
+    } else if (content == u"directory") {
+        QVERIFY(QDir(dir.path()).mkdir(fileName));
+#ifdef Q_OS_UNIX
+    } else if (content == u"FIFO") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+#endif
     }
 
     vcl::TImage image(nullptr);
     image.loadFromFile(QStringLiteral(":/pictures/planet.png"));
     const quint64 old = image.pictureKey();
-    if (loads) {
+    if (reason.isEmpty()) {
         image.loadFromFile(path);
         QVERIFY(image.pictureKey() != old);
-    } else {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, image.loadFromFile(path));
-        QCOMPARE(image.pictureKey(), old);
-        QCOMPARE(image.pictureSize(), QSize(100, 100));
+        return;
     }
+    QString message;
+    const auto load = [&] {
+        try {
+            image.loadFromFile(path);
+        } catch (const std::runtime_error& error) {
+            message = QString::fromStdString(error.what());
+        }
+    };
+#ifdef Q_OS_UNIX
+    if (content == u"unreadable PNG") {
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFileDevice::ExeOther));
+        ActAsNobody nobody;
+        QVERIFY(nobody.ok());
+        load();
+    } else if (content == u"FIFO") {
+        PipeWatch watch(path);
+        load();
+        QVERIFY2(!watch.readerWaited(), "the loader waited for the pipe to be written");
+    } else
+#endif
+    {
+        load();
+    }
+    QCOMPARE(message, QStringLiteral("Das Bild „%1“ kann nicht geladen werden. %2").arg(path, reason));
+    QCOMPARE(image.pictureKey(), old);
+    QCOMPARE(image.pictureSize(), QSize(100, 100));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,6 +56,19 @@ static void style(QTextDocument& document)
     }
 }
 
+// A unit must not start a line of its own, nor "m/s" break after its slash,
+// nor a dash open a line: a number and its unit are joined by a no-break
+// space, a unit's slash by a word joiner, a dash to the word before it.
+static QString setTogether(QString text)
+{
+    text.replace(QStringLiteral(" – "), QStringLiteral("\u00A0– "));
+    static const QRegularExpression numberAndUnit(
+        QStringLiteral("(\\d) (m/s²|m/s|km|m|l|s|%)(?![\\w/])"), QRegularExpression::UseUnicodePropertiesOption);
+    text.replace(numberAndUnit, QStringLiteral("\\1\u00A0\\2"));
+    text.replace(QStringLiteral("m/s"), QStringLiteral("m/\u2060s"));
+    return text;
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,7 +87,7 @@ int main(int argc, char* argv[])
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10.5);
     document.setDefaultFont(font);
-    document.setMarkdown(QString::fromUtf8(source.readAll()));
+    document.setMarkdown(setTogether(QString::fromUtf8(source.readAll())));
     style(document);
 
     const QString outputName = QString::fromLocal8Bit(argv[2]);

@@ -34,6 +34,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -1438,11 +1439,14 @@ QImage paintLogo(const Fonts& fonts)
 
 // ================================================================ icon
 
-QImage paintIcon()
+// Drawn at 256 px; every other size paints the same shapes through a scale,
+// so that small icons stay sharp instead of being shrunk from a large one.
+QImage paintIcon(int size)
 {
-    QImage img = blankImage(256, 256);
+    QImage img = blankImage(size, size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
     QPainterPath tile;
     tile.addRoundedRect(QRectF(6, 6, 244, 244), 50, 50);
 
@@ -2329,7 +2333,7 @@ void runInParallel(const std::vector<std::function<void()>>& jobs)
     }
 }
 
-void generateAll(const QString& dir)
+void generateAll(const QString& dir, const std::vector<int>& iconSizes)
 {
     const Fonts fonts{loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"),
                       loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf")};
@@ -2354,7 +2358,7 @@ void generateAll(const QString& dir)
     rain.delayCs = 20;
 
     // Slowest first, so that the workers finish at about the same time.
-    runInParallel({
+    std::vector<std::function<void()>> jobs = {
         gif("cockpit.gif", paintCockpit, cockpit),
         [&] { writeGif(dir + QStringLiteral("/digitrain.gif"), paintDigitRain(fonts), rain); },
         [&] { savePixels(paintStarfield(), dir, "starfield.pixels"); },
@@ -2368,20 +2372,27 @@ void generateAll(const QString& dir)
         png("Venus.png", paintVenus),
         png("planet.png", paintRingedPlanet),
         [&] { savePixels(paintEmblem(fonts), dir, "emblem.pixels"); },
-        png("icon.png", paintIcon),
         // The window's own icon, small: it is set before the first frame,
         // and at 256 px it alone would hold a quarter megabyte of pixels.
-        [&] { savePixels(paintIcon().scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation), dir, "windowicon.pixels"); },
+        [&] { savePixels(paintIcon(64), dir, "windowicon.pixels"); },
         [&] { savePixels(paintLogo(fonts), dir, "logo.pixels"); },
-    });
+    };
+    for (const int size : iconSizes)
+        jobs.emplace_back([&dir, size] { savePng(paintIcon(size), dir, ("icon-" + std::to_string(size) + ".png").c_str()); });
+    runInParallel(jobs);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argc > 0 ? argv[0] : "picturegen");
+    // The icon sizes come from the build, which installs each one.
+    std::vector<int> iconSizes;
+    for (int i = 2; i < argc; ++i)
+        iconSizes.push_back(std::atoi(argv[i]));
+    const bool sizesValid = std::all_of(iconSizes.begin(), iconSizes.end(), [](int size) { return size >= 8 && size <= 1024; });
+    if (argc < 2 || !sizesValid) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [ICON_SIZE...]\n", argc > 0 ? argv[0] : "picturegen");
         return 2;
     }
     // Read before QGuiApplication gets a chance to eat Qt-looking options.
@@ -2392,7 +2403,7 @@ int main(int argc, char** argv)
     try {
         if (!QDir().mkpath(dir))
             throw std::runtime_error("cannot create directory " + dir.toStdString());
-        generateAll(dir);
+        generateAll(dir, iconSizes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picturegen: %s\n", e.what());
         return 1;

@@ -475,24 +475,14 @@ void TImage::setPicture(const QString& source, Origin origin)
         size = headerSize(source, format);
         if (format == "gif")
             frameCount = 0;  // counted when first needed: that reads the whole file
-    } else if (format == "png" || format == "gif") {
-        // Told the format, Qt goes straight to its reader; left to guess, it
-        // would load every image plugin installed to ask each about the file.
-        QImageReader reader(source, format);
-        reader.setAutoDetectImageFormat(false);
-        if (reader.canRead()) {
-            size = reader.size();
-            frameCount = std::max(reader.imageCount(), 1);
-            first = reader.read();
-        }
+    } else if (origin == Origin::File) {
+        PictureFile file = readPictureFile(source);
+        size = file.size;
+        frameCount = file.frameCount;
+        first = std::move(file.first);
     }
-    if (size.isEmpty() || (origin == Origin::File && first.isNull())) {
-        const QString reason = !QFile::exists(source)
-                                   ? QStringLiteral("Die Datei wurde nicht gefunden.")
-                                   : QStringLiteral("Die Datei ist kein gültiges PNG- oder GIF-Bild.");
-        throw std::runtime_error(
-            QStringLiteral("Das Bild „%1“ kann nicht geladen werden. %2").arg(source, reason).toStdString());
-    }
+    if (size.isEmpty())  // a layout naming a picture the program lacks
+        throw pictureError(source, QStringLiteral("Das Programm enthält kein solches Bild."));
 
     m_movie.reset();
     m_frameChanges.clear();

@@ -12,8 +12,17 @@
 #include <QPalette>
 #include <QResource>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #if KRATERFAHRT_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -163,6 +172,107 @@ QImage readPicture(const QString& fileName)
     QImageReader reader(fileName, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+namespace {
+
+const QString notFound = QStringLiteral("Die Datei wurde nicht gefunden.");
+const QString notAFile = QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei.");
+const QString noPermission = QStringLiteral("Die Datei darf nicht gelesen werden.");
+const QString tooLarge = QStringLiteral("Das Bild ist zu groß, um angezeigt zu werden.");
+const QString notAPicture = QStringLiteral("Die Datei ist kein gültiges PNG- oder GIF-Bild.");
+
+#ifdef Q_OS_UNIX
+QString openFailure(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return notFound;
+    case EACCES:
+    case EPERM: return noPermission;
+    default: return QString::fromLocal8Bit(std::strerror(error)) + u'.';
+    }
+}
+#endif
+
+// Opens the file for reading if it is a regular file. A pipe's open() would
+// wait for a writer, and a device's may wait or have effects of its own, so
+// the kind is checked first; the open itself does not wait either, in case
+// the name was swapped for a pipe in between.
+void openRegularFile(QFile& file, const QString& fileName)
+{
+    if (fileName.startsWith(u':')) {  // built into the program: no pipe can hide there
+        file.setFileName(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw pictureError(fileName, notFound);
+        return;
+    }
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        throw pictureError(fileName, openFailure(errno));
+    if (!S_ISREG(status.st_mode))
+        throw pictureError(fileName, notAFile);
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw pictureError(fileName, openFailure(errno));
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw pictureError(fileName, notAFile);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw pictureError(fileName, file.errorString());
+    }
+#else
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        throw pictureError(fileName, notFound);
+    if (!info.isFile())
+        throw pictureError(fileName, notAFile);
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw pictureError(fileName, info.isReadable() ? file.errorString() : noPermission);
+#endif
+}
+
+}  // namespace
+
+std::runtime_error pictureError(const QString& fileName, const QString& reason)
+{
+    return std::runtime_error(
+        QStringLiteral("Das Bild „%1“ kann nicht geladen werden. %2").arg(fileName, reason).toStdString());
+}
+
+PictureFile readPictureFile(const QString& fileName)
+{
+    QFile file;
+    openRegularFile(file, fileName);
+    const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (format != "png" && format != "gif")
+        throw pictureError(fileName, notAPicture);
+    // Told the format, Qt goes straight to its reader; left to guess, it
+    // would load every image plugin installed to ask each about the file.
+    QImageReader reader(&file, format);
+    reader.setAutoDetectImageFormat(false);
+    PictureFile picture;
+    if (reader.canRead())
+        picture.size = reader.size();
+    if (picture.size.isEmpty())
+        throw pictureError(fileName, notAPicture);
+    // Shown, every picture takes four bytes a pixel, however small its
+    // decoded form. Checked here so that the reason can be told: over its
+    // own limit, Qt's reader fails as if the file were damaged.
+    const qint64 shownBytes = qint64(picture.size.width()) * picture.size.height() * 4;
+    const int limitMegabytes = QImageReader::allocationLimit();
+    if (limitMegabytes > 0 && shownBytes > qint64(limitMegabytes) * 1024 * 1024)
+        throw pictureError(fileName, tooLarge);
+    picture.frameCount = std::max(reader.imageCount(), 1);
+    picture.first = reader.read();
+    if (picture.first.isNull())
+        throw pictureError(fileName, notAPicture);
+    return picture;
 }
 
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold)

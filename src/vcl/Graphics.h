@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <stdexcept>
 
 namespace vcl {
 
@@ -69,6 +70,24 @@ private:
 // trusting the file name's extension; a null image when the file does not
 // hold that kind of picture.
 QImage readPicture(const QString& fileName);
+
+// A picture file read whole, so that a bad one is refused before anything
+// that shows it changes.
+struct PictureFile {
+    QImage first;  // the first frame
+    QSize size;
+    int frameCount = 1;
+};
+
+// Reads a PNG or GIF file, the name's extension saying which. Only a regular
+// file is opened, and never in a way that could wait on a pipe or a device.
+// Throws std::runtime_error naming the file and what kept it from loading:
+// not found, not a file, no permission to read, too large to show, or not a
+// valid PNG or GIF picture.
+PictureFile readPictureFile(const QString& fileName);
+
+// The error a picture that cannot be loaded is reported with.
+std::runtime_error pictureError(const QString& fileName, const QString& reason);
 
 // A font as the layouts give it: family name and character height in pixels.
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold = false);
