@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Accessible.h"
 #include "Meter.h"
 #include "Timer.h"
 
@@ -199,8 +200,12 @@ Handler TForm::resolveHandler(const QString& name)
 
 void TForm::show()
 {
+    // A window that comes on screen comes on top; one already there is
+    // raised.
+    const bool wasVisible = isVisible();
     setVisible(true);
-    raise();
+    if (wasVisible)
+        raise();
     activateWindow();
 }
 
@@ -325,6 +330,7 @@ TApplication::TApplication()
 {
     Q_ASSERT(!g_application);
     g_application = this;
+    installAccessibility();
 }
 
 TApplication::~TApplication()

@@ -1,5 +1,7 @@
 #include "Meter.h"
 
+#include "Accessible.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,6 +29,8 @@ bool TMeter::setLayoutProperty(const QString& key, const LayoutValue& value, Han
     else if (key == u"ThresholdHigh") m_highThreshold = value.toInt();
     else if (key == u"ScaleTicks") m_ticks = value.toInt();
     else if (key == u"Caption") m_caption = value.toString();
+    else if (key == u"HighLampText") m_highLampText = value.toString();
+    else if (key == u"LowLampText") m_lowLampText = value.toString();
     else if (key == u"ScaleColor") m_scaleColor = color();
     else if (key == u"ScaleLine") m_scaleLine = value.toBool();
     else if (key == u"ScaleFont.Name") {
@@ -78,7 +82,9 @@ void TMeter::setValue(double value)
     m_value = value;
     const bool lampsBefore[2] = {m_lowLamp, m_highLamp};
     updateLamps();
+    accessibleValueChanged(this, m_value);
     if (lampsBefore[0] != m_lowLamp || lampsBefore[1] != m_highLamp) {
+        accessibleDescriptionChanged(this);
         invalidateScale();
         return;
     }
@@ -87,6 +93,15 @@ void TMeter::setValue(double value)
     const double tipTravel = qDegreesToRadians(std::abs(angleOf(m_value) - angleOf(m_paintedValue))) * m_dial.radius;
     if (m_dial.radius <= 0 || tipTravel >= 0.125)
         update();
+}
+
+QString TMeter::lampDescription() const
+{
+    if (m_highLamp)
+        return m_highLampText;
+    if (m_lowLamp)
+        return m_lowLampText;
+    return {};
 }
 
 void TMeter::updateLamps()
