@@ -10,7 +10,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev
     fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core
     locales xvfb xauth xdotool x11-utils imagemagick xdg-utils desktop-file-utils appstream dpkg-dev file
-    weston qt6-wayland openbox
+    weston qt6-wayland openbox wmctrl
 )
 missing=()
 for package in "${packages[@]}"; do

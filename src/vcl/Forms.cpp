@@ -351,8 +351,9 @@ void TApplication::adopt(std::unique_ptr<TForm> form)
 {
     // With the main window on the taskbar, the others are its own: they stay
     // above it and have no taskbar entry of their own (Qt's transient parent).
+    // Qt passes an owner on to X11 only for a dialog; it keeps its frame.
     if (m_mainForm && m_mainFormOnTaskBar)
-        form->setParent(m_mainForm, form->windowFlags());
+        form->setParent(m_mainForm, (form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     if (!m_mainForm)
         m_mainForm = form.get();
     m_forms.push_back(std::move(form));
