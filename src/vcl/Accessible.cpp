@@ -202,8 +202,7 @@ void accessibleAnnounce(QObject* object)
 {
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent changed(object, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // QLabel reports the new name itself.
     QAccessibleEvent shown(object, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
