@@ -52,9 +52,9 @@ TForm::TForm(QString className, QString layoutResource)
     : m_className(std::move(className)), m_layoutResource(std::move(layoutResource))
 {
     setAttribute(Qt::WA_QuitOnClose, false);
-    // Every window is held at one size, so there is nothing to maximize;
-    // where the frame is drawn by the program itself (Wayland) this is the
-    // only way to take the button off it.
+    // Every window is held at one size, so there is nothing to maximize:
+    // no maximize button where the frame honours it (X11, Windows; Qt 6.4's
+    // own frame on Wayland still shows one).
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
 }
