@@ -18,9 +18,11 @@ packages=(
     fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core
     locales xdg-utils
 )
-# What only the tests use: an X server to play in, and the package's checkers.
+# What only the tests use: X servers and a Wayland compositor to play in, a
+# window manager, and the package's checkers.
 if [ ${#targets[@]} -eq 0 ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian)
+    packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
+               weston qt6-wayland openbox wmctrl)
 fi
 missing=()
 for package in "${packages[@]}"; do

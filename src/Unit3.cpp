@@ -31,6 +31,8 @@ const Himmelskoerper* katalogSuchen(const QString& name)
 void katalogAnwenden(const Himmelskoerper& eintrag)
 {
     Form1->PlanetAnzeige->loadFromFile(eintrag.bild);
+    // A screen reader names the picture after the body it shows.
+    Form1->PlanetAnzeige->setAccessibleName(eintrag.name);
     Form1->g = eintrag.g;
     Form1->FallschirmKnopf->setVisible(eintrag.fallschirmKnopf);
 }

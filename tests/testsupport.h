@@ -20,6 +20,7 @@ public:
     {
         vcl::FormatSettings() = vcl::TFormatSettings::german();
         m_app.Initialize();
+        m_app.setMainFormOnTaskBar(true);
         m_app.CreateForm(Form3);
         m_app.CreateForm(Form1);
         m_app.CreateForm(Form2);

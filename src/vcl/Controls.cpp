@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "Accessible.h"
 #include "Forms.h"
 #include "Pixels.h"
 
@@ -71,6 +72,8 @@ bool ControlState::applyCommon(QWidget* widget, const QString& key, const Layout
         tabOrder = value.toInt();
     } else if (key == u"TabStop") {
         widget->setFocusPolicy(value.toBool() ? Qt::StrongFocus : Qt::NoFocus);
+    } else if (key == u"AccessibleName") {
+        widget->setAccessibleName(value.toString());
     } else if (key == u"DoubleBuffered") {
         // Qt always paints controls through a back buffer.
     } else if (key == u"Font.Name") {
@@ -129,6 +132,8 @@ bool TCustomLabel::setLayoutProperty(const QString& key, const LayoutValue& valu
     } else if (key == u"AutoSize") {
         m_autoSize = value.toBool();
         fitToText();
+    } else if (key == u"Announce") {
+        m_announce = value.toBool();
     } else {
         return Control::setLayoutProperty(key, value, handlers);
     }
@@ -141,6 +146,8 @@ void TCustomLabel::setCaption(const QString& caption)
         return;
     setText(caption);
     fitToText();
+    if (m_announce)
+        accessibleAnnounce(this);
 }
 
 void TCustomLabel::fitToText()
@@ -409,6 +416,7 @@ void TProgressBar::setPosition(int position)
     m_position = position;
     if (filledWidth() != before)
         update();
+    accessibleValueChanged(this, m_position);
 }
 
 int TProgressBar::filledWidth() const
@@ -715,7 +723,13 @@ void TImage::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click && m_onClick)
+    if (click)
+        this->click();
+}
+
+void TImage::click()
+{
+    if (m_onClick)
         m_onClick();
 }
 

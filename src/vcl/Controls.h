@@ -91,6 +91,9 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
     bool autoSize() const { return m_autoSize; }
+    // A label whose every new text is presented to assistive technology as
+    // a notification (layout: Announce).
+    bool announces() const { return m_announce; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,6 +102,7 @@ protected:
 private:
     void fitToText();
     bool m_autoSize = true;
+    bool m_announce = false;
     bool m_fitPending = false;
 };
 
@@ -228,6 +232,10 @@ public:
     QSize pictureSize() const { return m_size; }
     // Changes whenever the picture is replaced; lets callers tell pictures apart.
     quint64 pictureKey() const { return m_serial; }
+
+    // Whether a click does anything, and doing what a click does.
+    bool clickable() const { return bool(m_onClick); }
+    void click();
 
     // Plays a GIF picture's frames while the element is on screen; a still
     // picture ignores this.

@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "Accessible.h"
 #include "Meter.h"
 #include "Timer.h"
 
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <algorithm>
 #include <map>
@@ -50,6 +52,11 @@ TForm::TForm(QString className, QString layoutResource)
     : m_className(std::move(className)), m_layoutResource(std::move(layoutResource))
 {
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Every window is held at one size, so there is nothing to maximize:
+    // no maximize button where the frame honours it (X11, Windows; Qt 6.4's
+    // own frame on Wayland still shows one).
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
 }
 
 TForm::~TForm() = default;
@@ -153,9 +160,9 @@ bool TForm::setLayoutProperty(const QString& key, const LayoutValue& value, Hand
     } else if (key == u"Height") {
         setHeight(value.toInt());
     } else if (key == u"ClientWidth") {
-        resize(value.toInt(), height());
+        setWidth(value.toInt() + FrameWidth);
     } else if (key == u"ClientHeight") {
-        resize(width(), value.toInt());
+        setHeight(value.toInt() + FrameHeight);
     } else if (key == u"Color") {
         QPalette p = palette();
         p.setColor(QPalette::Window, toQColor(colorFromName(value.toIdentifier())));
@@ -191,18 +198,107 @@ Handler TForm::resolveHandler(const QString& name)
     return *it;
 }
 
+void TForm::show()
+{
+    // A window that comes on screen comes on top; one already there is
+    // raised.
+    const bool wasVisible = isVisible();
+    setVisible(true);
+    if (wasVisible)
+        raise();
+    activateWindow();
+}
+
 void TForm::setWidth(int outer)
 {
-    const int client = std::max(outer - FrameWidth, 1);
-    if (width() != client)
-        resize(client, height());
+    m_heldSize.setWidth(std::max(outer - FrameWidth, 1));
+    holdSize();
 }
 
 void TForm::setHeight(int outer)
 {
-    const int client = std::max(outer - FrameHeight, 1);
-    if (height() != client)
-        resize(width(), client);
+    m_heldSize.setHeight(std::max(outer - FrameHeight, 1));
+    holdSize();
+}
+
+static constexpr Qt::WindowStates sizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+void TForm::holdSize()
+{
+    // A window the window system has sized to the screen must be drawn at
+    // that size until it agrees to leave the state: a Wayland compositor
+    // drops a client that draws a maximized window at any other size.
+    if (m_leaving || (windowState() & sizedStates))
+        return;
+    // Both limits in one go where both are known: the window system hears
+    // of each change.
+    const QSize held(m_heldSize.width() > 0 ? m_heldSize.width() : width(),
+                     m_heldSize.height() > 0 ? m_heldSize.height() : height());
+    const QSize lowest(m_heldSize.width() > 0 ? held.width() : 0, m_heldSize.height() > 0 ? held.height() : 0);
+    const QSize highest(m_heldSize.width() > 0 ? held.width() : QWIDGETSIZE_MAX,
+                        m_heldSize.height() > 0 ? held.height() : QWIDGETSIZE_MAX);
+    if (minimumSize() != lowest || maximumSize() != highest) {
+        setMinimumSize(lowest);
+        setMaximumSize(highest);
+    }
+    if (size() != held)
+        resize(held);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWindow* window = windowHandle();
+    if (window && !m_watchedWindow) {
+        m_watchedWindow = window;
+        // A request to maximize (Qt's own frame on Wayland asks through the
+        // window) is seen here before the window system answers it...
+        connect(window, &QWindow::windowStateChanged, this, [this] { windowStateSeen(false); });
+        // ...and the answer as a spontaneous state change of the window.
+        window->installEventFilter(this);
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm::hideEvent(QHideEvent* event)
+{
+    // A hidden window has nothing on screen to agree with.
+    if (m_leaving && m_watchedWindow) {
+        m_leaving = false;
+        m_watchedWindow->setWindowStates(m_watchedWindow->windowStates() & ~sizedStates);
+        holdSize();
+    }
+    QWidget::hideEvent(event);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange && event->spontaneous())
+        windowStateSeen(true);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm::windowStateSeen(bool confirmed)
+{
+    const Qt::WindowStates states = m_watchedWindow->windowStates();
+    if (states & sizedStates) {
+        if (!m_leaving) {
+            // Lift the size limits before the window system's new size
+            // arrives, so that Qt takes that size as it is.
+            m_leaving = true;
+            setMinimumSize(0, 0);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
+        // Leaving is asked only once the state has been entered: Qt does
+        // not pass on a request to leave a state the window is not yet in.
+        if (confirmed)
+            QMetaObject::invokeMethod(this, [this] {
+                if (m_leaving)
+                    m_watchedWindow->setWindowStates(m_watchedWindow->windowStates() & ~sizedStates);
+            }, Qt::QueuedConnection);
+    } else if (confirmed && m_leaving) {
+        m_leaving = false;
+        QMetaObject::invokeMethod(this, [this] { holdSize(); }, Qt::QueuedConnection);
+    }
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -234,6 +330,7 @@ TApplication::TApplication()
 {
     Q_ASSERT(!g_application);
     g_application = this;
+    installAccessibility();
 }
 
 TApplication::~TApplication()
@@ -252,6 +349,11 @@ void TApplication::Initialize()
 
 void TApplication::adopt(std::unique_ptr<TForm> form)
 {
+    // With the main window on the taskbar, the others are its own: they stay
+    // above it and have no taskbar entry of their own (Qt's transient parent).
+    // Qt passes an owner on to X11 only for a dialog; it keeps its frame.
+    if (m_mainForm && m_mainFormOnTaskBar)
+        form->setParent(m_mainForm, (form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     if (!m_mainForm)
         m_mainForm = form.get();
     m_forms.push_back(std::move(form));

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <QWidget>
 
 #include <exception>
@@ -30,10 +32,18 @@ public:
     // Throws LayoutError when anything in the layout does not resolve.
     void create();
 
+    // Makes the window visible, brings it to the front and activates it, also
+    // when it is already visible. Hides QWidget::show() for every caller.
+    void show();
+
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     int outerWidth() const { return width() + FrameWidth; }
     int outerHeight() const { return height() + FrameHeight; }
+    // Holds the window at this outer size: the window system is told that it
+    // is both the smallest and the largest size. A maximized or full-screen
+    // window is first taken out of that state; the size follows once the
+    // window system has done so.
     void setWidth(int outerWidth);
     void setHeight(int outerHeight);
     void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
@@ -66,6 +76,9 @@ protected:
     }
 
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Field {
@@ -76,6 +89,8 @@ private:
     void build(const LayoutObject& layout);
     void applyProperties(Persistent& target, const LayoutObject& object);
     void arrange();
+    void holdSize();
+    void windowStateSeen(bool confirmed);
 
     QString m_className;
     QString m_layoutResource;
@@ -85,6 +100,9 @@ private:
     QList<QObject*> m_elements;
     Handler m_onCreate;
     bool m_doubleBuffered = false;
+    QSize m_heldSize{-1, -1};   // client size; -1 where none is held
+    bool m_leaving = false;     // maximized or full screen, until the window system says it is no more
+    QPointer<QWindow> m_watchedWindow;
 };
 
 // Chooses how Qt drives the event loop, before the QApplication exists;

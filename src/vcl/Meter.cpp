@@ -1,5 +1,7 @@
 #include "Meter.h"
 
+#include "Accessible.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,6 +29,8 @@ bool TMeter::setLayoutProperty(const QString& key, const LayoutValue& value, Han
     else if (key == u"ThresholdHigh") m_highThreshold = value.toInt();
     else if (key == u"ScaleTicks") m_ticks = value.toInt();
     else if (key == u"Caption") m_caption = value.toString();
+    else if (key == u"HighLampText") m_highLampText = value.toString();
+    else if (key == u"LowLampText") m_lowLampText = value.toString();
     else if (key == u"ScaleColor") m_scaleColor = color();
     else if (key == u"ScaleLine") m_scaleLine = value.toBool();
     else if (key == u"ScaleFont.Name") {
@@ -78,7 +82,9 @@ void TMeter::setValue(double value)
     m_value = value;
     const bool lampsBefore[2] = {m_lowLamp, m_highLamp};
     updateLamps();
+    accessibleValueChanged(this, m_value);
     if (lampsBefore[0] != m_lowLamp || lampsBefore[1] != m_highLamp) {
+        accessibleDescriptionChanged(this);
         invalidateScale();
         return;
     }
@@ -87,6 +93,15 @@ void TMeter::setValue(double value)
     const double tipTravel = qDegreesToRadians(std::abs(angleOf(m_value) - angleOf(m_paintedValue))) * m_dial.radius;
     if (m_dial.radius <= 0 || tipTravel >= 0.125)
         update();
+}
+
+QString TMeter::lampDescription() const
+{
+    if (m_highLamp)
+        return m_highLampText;
+    if (m_lowLamp)
+        return m_lowLampText;
+    return {};
 }
 
 void TMeter::updateLamps()
@@ -154,7 +169,6 @@ constexpr double FrameWidth = 2;
 constexpr double LabelGap = 3;
 constexpr double MajorTick = 7;
 constexpr double MinorTick = 4;
-constexpr double ScaleBand = 9;
 constexpr double LampRadius = 4.5;
 constexpr double LampMargin = 3;
 constexpr double LampClearance = 2;
@@ -299,17 +313,11 @@ void TMeter::renderScale(qreal ratio)
 void TMeter::paintFrame(QPainter& painter) const
 {
     const QRectF all(0, 0, width(), height());
+    // A simple fill in the background colour; with none (clNone) the panel
+    // beneath shows through.
     const QColor background = toQColor(m_background);
-    if (background.isValid()) {
+    if (background.isValid())
         painter.fillRect(m_dial.face, background);
-    } else {
-        // A smoked-glass face: the cockpit still shows through, yet the white
-        // labels and the pale scale stand out against any panel behind.
-        QLinearGradient smoke(m_dial.face.topLeft(), m_dial.face.bottomLeft());
-        smoke.setColorAt(0, QColor(22, 28, 40, 175));
-        smoke.setColorAt(1, QColor(8, 11, 18, 200));
-        painter.fillRect(m_dial.face, smoke);
-    }
     if (!m_raisedFrame)
         return;
     // Whole-pixel strips stay sharp at every resolution; light falls from the
@@ -331,23 +339,6 @@ void TMeter::paintScale(QPainter& painter, const QList<Label>& labels) const
     const QColor scale = toQColor(m_scaleColor);
     const QPointF anchor = m_dial.anchor;
     const double radius = m_dial.radius;
-
-    // The navy ticks would vanish on the dark face: they stand on a pale band.
-    {
-        const double inner = std::max(radius - ScaleBand, 0.0);
-        QPainterPath band;
-        band.moveTo(anchor + direction(0) * radius);
-        band.arcTo(QRectF(anchor.x() - radius, anchor.y() - radius, 2 * radius, 2 * radius), 180, -90);
-        band.lineTo(anchor + direction(90) * inner);
-        band.arcTo(QRectF(anchor.x() - inner, anchor.y() - inner, 2 * inner, 2 * inner), 90, 90);
-        band.closeSubpath();
-        QRadialGradient shade(anchor, radius);
-        shade.setColorAt(inner / radius, QColor(196, 204, 216, 215));
-        shade.setColorAt(1, QColor(236, 240, 246, 230));
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(shade);
-        painter.drawPath(band);
-    }
 
     if (m_scaleLine) {
         painter.setPen(QPen(scale, 1.5, Qt::SolidLine, Qt::FlatCap));
@@ -389,7 +380,7 @@ void TMeter::paintCaption(QPainter& painter) const
     if (m_dial.plate.isEmpty())
         return;
     // The caption is in the window's text colour, dark on most desktops: it
-    // gets a light plate of its own rather than the smoked face.
+    // gets a light plate of its own over whatever lies beneath.
     const QRectF plate = m_dial.plate.adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient metal(plate.topLeft(), plate.bottomLeft());
     metal.setColorAt(0, QColor(238, 241, 245, 235));

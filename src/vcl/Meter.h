@@ -34,6 +34,9 @@ public:
     TColor lampPassiveColor() const { return m_lampPassive; }
 
     QString caption() const { return m_caption; }
+    // What the lit lamp means, for those who cannot see it; empty while
+    // neither is lit.
+    QString lampDescription() const;
     // Distance between labelled ticks: the range divided by the tick setting,
     // rounded down to 1, 2 or 5 times a power of ten.
     double majorStep() const;
@@ -88,6 +91,8 @@ private:
     int m_ticks = 5;
 
     QString m_caption;
+    QString m_highLampText;
+    QString m_lowLampText;
     TColor m_scaleColor = clNavy;
     TColor m_lampActive = clRed;
     TColor m_lampPassive = clGray;

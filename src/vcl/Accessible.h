@@ -1,0 +1,26 @@
+// What assistive technology (a screen reader, through AT-SPI or UI
+// Automation) learns of our windows and of the controls we paint ourselves,
+// by way of Qt's accessibility layer.
+#pragma once
+
+#include <QVariant>
+
+class QObject;
+class QWidget;
+
+namespace vcl {
+
+// Teaches Qt the roles, names, values and actions of our own classes; safe to
+// call more than once.
+void installAccessibility();
+
+// Tell assistive technology that something it may be showing has changed.
+// Qt passes events on only while assistive technology listens; until then
+// these cost nothing.
+void accessibleValueChanged(QObject* object, const QVariant& value);
+void accessibleDescriptionChanged(QObject* object);
+// A notification's text changed: screen readers present a notification when
+// it (re)appears, so it is shown anew.
+void accessibleAnnounce(QObject* object);
+
+}  // namespace vcl

@@ -1,0 +1,112 @@
+// The game's windows tell the window system their one size, belong to the
+// main menu, and come back to their size from any maximized or full-screen
+// state without ever being drawn at another size while in it.
+#include "testsupport.h"
+
+#include <QWindow>
+#include <QtTest>
+
+using testsupport::GameWindows;
+
+namespace {
+
+vcl::TForm* form(const QString& name)
+{
+    return name == u"Form1" ? static_cast<vcl::TForm*>(Form1)
+         : name == u"Form2" ? static_cast<vcl::TForm*>(Form2)
+                            : static_cast<vcl::TForm*>(Form3);
+}
+
+}  // namespace
+
+class TestWindowing : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_windows = std::make_unique<GameWindows>(); }
+    void cleanup() { m_windows.reset(); }
+
+    void secondaryWindowsBelongToTheMainMenu();
+    void sizeIsGivenAsSmallestAndLargest_data();
+    void sizeIsGivenAsSmallestAndLargest();
+    void sizedStatesAreLeftForTheHeldSize_data();
+    void sizedStatesAreLeftForTheHeldSize();
+
+private:
+    std::unique_ptr<GameWindows> m_windows;
+};
+
+void TestWindowing::secondaryWindowsBelongToTheMainMenu()
+{
+    for (vcl::TForm* window : {static_cast<vcl::TForm*>(Form3), static_cast<vcl::TForm*>(Form1),
+                               static_cast<vcl::TForm*>(Form2)})
+        window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    QCOMPARE(Form3->windowHandle()->transientParent(), nullptr);
+    QCOMPARE(Form1->windowHandle()->transientParent(), Form3->windowHandle());
+    QCOMPARE(Form2->windowHandle()->transientParent(), Form3->windowHandle());
+    // Owned, yet windows of their own with their own captions.
+    QVERIFY(Form1->isWindow());
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Konsole"));
+}
+
+void TestWindowing::sizeIsGivenAsSmallestAndLargest_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("main menu") << "Form3" << QSize(784, 412);
+    QTest::newRow("simulation window") << "Form1" << QSize(1019 - 16, 616 - 38);
+    QTest::newRow("console") << "Form2" << QSize(401, 241);
+}
+
+void TestWindowing::sizeIsGivenAsSmallestAndLargest()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    vcl::TForm* w = form(window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->size(), size);
+    QCOMPARE(w->windowHandle()->minimumSize(), size);
+    QCOMPARE(w->windowHandle()->maximumSize(), size);
+}
+
+void TestWindowing::sizedStatesAreLeftForTheHeldSize_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("main menu maximized") << "Form3" << Qt::WindowMaximized << QSize(784, 412);
+    QTest::newRow("simulation window maximized") << "Form1" << Qt::WindowMaximized << QSize(1003, 578);
+    QTest::newRow("simulation window full screen") << "Form1" << Qt::WindowFullScreen << QSize(1003, 578);
+    QTest::newRow("console maximized") << "Form2" << Qt::WindowMaximized << QSize(401, 241);
+}
+
+// A window system sizes a window for the state at once; Qt must take that
+// size as long as the state lasts (a Wayland compositor drops a client that
+// draws a maximized window at its own size), and only then the held one.
+void TestWindowing::sizedStatesAreLeftForTheHeldSize()
+{
+    QFETCH(QString, window);
+    QFETCH(Qt::WindowState, state);
+    QFETCH(QSize, size);
+    vcl::TForm* w = form(window);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+
+    QList<QSize> whileInState;
+    connect(w->windowHandle(), &QWindow::widthChanged, this, [&] {
+        if (w->windowHandle()->windowStates() & state)
+            whileInState << w->windowHandle()->size();
+    });
+    w->windowHandle()->setWindowStates(state);
+    QVERIFY(w->windowHandle()->maximumSize().width() > size.width());
+    QTRY_COMPARE(w->windowHandle()->windowStates(), Qt::WindowNoState);
+    QTRY_COMPARE(w->size(), size);
+    QTRY_COMPARE(w->windowHandle()->maximumSize(), size);
+    QCOMPARE(w->windowHandle()->minimumSize(), size);
+    QVERIFY2(!whileInState.contains(size), "drawn at the held size while still in the state");
+    QVERIFY(!whileInState.isEmpty());
+}
+
+QTEST_MAIN(TestWindowing)
+#include "tst_windowing.moc"

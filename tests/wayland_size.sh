@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# On a native Wayland desktop (weston), asking to maximize the main menu or the simulation window never ends the game, and each window ends up at its own size again, having told the compositor that size as its smallest and largest.
+#   wayland_size.sh <program> <run-dir> [runs]
+# Runs inside an X server (xvfb-run) at least 1700 x 1100: weston's x11
+# backend puts its 1600 x 1000 output there, and input goes in through
+# xdotool, which weston passes on to its seat.
+set -euo pipefail
+program=$1 run_dir=$2 runs=${3:-3}
+
+# Client sizes from the layouts, plus Qt's own frame on Wayland (3 px at the
+# sides and bottom, a 30 px title bar).
+menu_size=790x445         # 784 x 412
+simulation_size=1009x611  # 1003 x 578
+frame_left=3 frame_top=30
+
+work=$(mktemp -d)
+weston_pid= game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL (run $run): $*"
+    echo "--- game log (last lines)"; tail -n 20 "$work/game.log" || true
+    import -window root "$PWD/wayland_size_failure.png" 2>/dev/null && echo "screen saved as $PWD/wayland_size_failure.png"
+    exit 1
+}
+
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=kraterfahrt-test
+
+scene() { weston-debug scene-graph 2>/dev/null; }
+
+# "x1 y1 x2 y2" of the top-level window with this title, empty if none.
+place() {
+    scene | awk -v title="'$1'" '
+        index($0, "top-level window " title) { found = 1; next }
+        found && /position:/ { gsub(/[(),>-]/, " "); print $2, $3, $4, $5; exit }'
+}
+
+wait_for_window() {
+    local where
+    for _ in $(seq 100); do
+        where=$(place "$1")
+        [ -n "$where" ] && { echo "$where"; return; }
+        alive || return 0
+        sleep 0.1
+    done
+}
+
+alive() { kill -0 "$game_pid" 2>/dev/null; }
+
+# weston follows the X pointer by its motion, but takes its place afresh as
+# it enters weston's window: leave the window, then enter at the spot.
+pointer_to() {
+    xdotool mousemove 1650 1050
+    sleep 0.15
+    xdotool mousemove "$1" "$2"
+    sleep 0.15
+}
+click_at() { pointer_to "$1" "$2"; xdotool click 1; sleep 0.4; }
+
+# Asks for a maximize with the frame's button, then makes the window draw
+# again: a client dies only with the first frame after the configure.
+maximize() {
+    local title=$1 x1 y1 x2 y2
+    read -r x1 y1 x2 y2 <<<"$(place "$title")"
+    # Qt's frame: close, maximize, minimize from the right, 18 px wide, 5 apart.
+    click_at $((x2 - 40)) $((y1 + 13))
+    sleep 0.5
+    pointer_to $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
+    xdotool mousemove_relative 5 5 key Tab
+    sleep 1.5
+}
+
+size_of() {
+    local x1 y1 x2 y2
+    read -r x1 y1 x2 y2 <<<"$(place "$1")"
+    echo "$((x2 - x1))x$((y2 - y1))"
+}
+
+# The last size limits the game sent for each window, in the order the
+# windows were made.
+last_limits() {
+    grep -E 'xdg_toplevel@[0-9]+\.set_(min|max)_size' "$work/game.log" |
+        sed -E 's/.*xdg_toplevel@([0-9]+)\.set_(min|max)_size\((.*)\)/\1 \2 \3/' |
+        awk '{ last[$1 " " $2] = $3 $4 } END { for (k in last) print k, last[k] }' | sort -n
+}
+
+for run in $(seq "$runs"); do
+    weston --backend=x11-backend.so --width=1600 --height=1000 --no-config --idle-time=0 \
+        --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(cat "$work/weston.log")"
+
+    (cd "$run_dir" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program") >"$work/game.log" 2>&1 &
+    game_pid=$!
+
+    read -r x1 y1 x2 y2 <<<"$(wait_for_window 'Hauptmenü')"
+    [ -n "${x1:-}" ] || fail "no main menu on weston"
+    sleep 1
+    maximize 'Hauptmenü'
+    alive || fail "the game ended after a maximize of the main menu"
+    asked=$(grep -c '\.set_maximized()' "$work/game.log" || true)
+    [ "$asked" -ge 1 ] || fail "the click on the main menu's maximize button asked for no maximize"
+    [ "$(size_of 'Hauptmenü')" = "$menu_size" ] || fail "main menu is $(size_of 'Hauptmenü'), not $menu_size"
+
+    # Mars from the list by keyboard, then Starten.
+    read -r x1 y1 x2 y2 <<<"$(place 'Hauptmenü')"
+    click_at $((x1 + frame_left + 543 + 100)) $((y1 + frame_top + 154 + 11))
+    xdotool type --delay 60 Mars
+    xdotool key Return
+    sleep 0.4
+    click_at $((x1 + frame_left + 543 + 116)) $((y1 + frame_top + 74 + 37))
+    [ -n "$(wait_for_window 'Mars-landungssimulation')" ] || fail "Starten did not show the simulation window"
+    sleep 1
+    maximize 'Mars-landungssimulation'
+    alive || fail "the game ended after a maximize of the simulation window"
+    [ "$(grep -c '\.set_maximized()' "$work/game.log" || true)" -gt "$asked" ] ||
+        fail "the click on the simulation window's maximize button asked for no maximize"
+    [ "$(size_of 'Mars-landungssimulation')" = "$simulation_size" ] ||
+        fail "simulation window is $(size_of 'Mars-landungssimulation'), not $simulation_size"
+    [ "$(size_of 'Hauptmenü')" = "$menu_size" ] || fail "main menu is $(size_of 'Hauptmenü') after all, not $menu_size"
+
+    # Qt gives the client size, without the frame it draws itself.
+    limits=$(last_limits)
+    for wanted in "min 784,412" "max 784,412" "min 1003,578" "max 1003,578"; do
+        grep -q " $wanted\$" <<<"$limits" || fail "no window was left with size limit $wanted: $limits"
+    done
+
+    kill "$game_pid"; wait "$game_pid" 2>/dev/null || true; game_pid=
+    kill "$weston_pid"; wait "$weston_pid" 2>/dev/null || true; weston_pid=
+    echo "run $run: both windows held their size through a maximize"
+done

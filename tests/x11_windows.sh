@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Under a real X11 window manager (openbox), Starten and the body picture bring their window to the top, the simulation window and the console belong to the main menu, every window tells its size as its smallest and largest, and maximize or full-screen requests leave the game running at its size.
+#   x11_windows.sh <program> <run-dir>
+# Runs inside an X server (xvfb-run) at least 1400 x 1100.
+set -euo pipefail
+program=$1 run_dir=$2
+
+wm_pid= game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fatal() {
+    echo "FAIL: $*"
+    import -window root "$PWD/x11_windows_failure.png" 2>/dev/null && echo "screen saved as $PWD/x11_windows_failure.png"
+    exit 1
+}
+alive() { kill -0 "$game_pid" 2>/dev/null; }
+
+window() {
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$id" ] && { echo "$id"; return; }
+        alive || return 0
+        sleep 0.1
+    done
+}
+
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
+
+# The client window whose frame is topmost at a point of the screen, as the
+# X server answers for the pointer there.
+on_top_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    local under tree
+    under=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+    # A window manager's frame holds the client window.
+    tree=$(xwininfo -tree -id "$under")
+    for id in "$menu" "$simulation" "$console"; do
+        if [ "$id" = "$under" ] || grep -q "$(printf '0x%x ' "$id")" <<<"$tree"; then
+            echo "$id"
+            return
+        fi
+    done
+}
+
+name_of() { case $1 in "$menu") echo menu ;; "$simulation") echo simulation ;; "$console") echo console ;; *) echo "?$1" ;; esac; }
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+(cd "$run_dir" && QT_QPA_PLATFORM=xcb exec "$program") &
+game_pid=$!
+menu=$(window '^Hauptmenü$')
+[ -n "$menu" ] || fatal "no main menu"
+sleep 0.5
+
+# Mars by keyboard, Starten, then the body picture.
+click "$menu" 660 165
+xdotool type --delay 60 Mars
+xdotool key Return
+sleep 0.4
+click "$menu" 660 110
+simulation=$(window '^Mars-landungssimulation$')
+[ -n "$simulation" ] || fatal "Starten did not show the simulation window"
+click "$simulation" 652 40
+console=$(window '^Konsole$')
+[ -n "$console" ] || fatal "the body picture did not open the console"
+
+for id in "$simulation" "$console"; do
+    owner=$(xprop -id "$id" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+    [ "$((owner))" = "$menu" ] || fail "$(name_of "$id") is not owned by the main menu (WM_TRANSIENT_FOR: ${owner:-none})"
+done
+
+# Overlapping, with Starten and the body picture left uncovered; the point
+# lies in the console and in the simulation window below it.
+xdotool windowmove "$menu" 0 0 windowmove "$simulation" 300 420 windowmove "$console" 420 480
+sleep 0.5
+point=(628 620)
+[ "$(on_top_at "${point[@]}")" = "$console" ] || fail "the console did not come on top when opened"
+click "$menu" 660 110
+top=$(on_top_at "${point[@]}")
+[ "$top" = "$simulation" ] || fail "Starten left the $(name_of "$top") over the visible simulation window"
+click "$simulation" 652 40
+top=$(on_top_at "${point[@]}")
+[ "$top" = "$console" ] || fail "the body picture left the $(name_of "$top") over the visible console"
+
+check_size() {
+    local id=$1 size=$2 hints geometry
+    hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+    geometry=$(xdotool getwindowgeometry "$id")
+    grep -q "program specified minimum size: ${size/x/ by }\$" <<<"$hints" &&
+        grep -q "program specified maximum size: ${size/x/ by }\$" <<<"$hints" ||
+        fail "$(name_of "$id") does not give $size as its smallest and largest size: $hints"
+    grep -q "Geometry: $size\$" <<<"$geometry" || fail "$(name_of "$id") is not at $size: $geometry"
+}
+
+check_size "$menu" 784x412
+check_size "$simulation" 1003x578
+check_size "$console" 401x241
+
+# Through the window manager, as a desktop's shortcut or menu asks.
+for request in maximized_vert,maximized_horz fullscreen; do
+    for id in "$menu" "$simulation"; do
+        wmctrl -i -r "$id" -b "add,$request"
+        sleep 1.5
+        alive || fatal "the game ended on a $request request for the $(name_of "$id")"
+        state=$(xprop -id "$id" _NET_WM_STATE)
+        grep -q -E 'MAXIMIZED|FULLSCREEN' <<<"$state" && fail "$(name_of "$id") stays in $state"
+    done
+    check_size "$menu" 784x412
+    check_size "$simulation" 1003x578
+done
+
+[ "$failures" -eq 0 ] || { import -window root "$PWD/x11_windows_failure.png" 2>/dev/null; exit 1; }
+echo "openbox: windows stack, belong to the main menu and hold their size"
