@@ -34,5 +34,4 @@ struct Surface {
 
 QImage renderBody(const BodyLook& look, const Surface& surface, int size = 100);
 
-
 }  // namespace picturegen

@@ -41,5 +41,4 @@ QString loadFont(const QString& file);
 
 QFont boldFont(const QString& family, qreal pixelSize);
 
-
 }  // namespace picturegen

@@ -1,8 +1,12 @@
+// cockpit.gif: the console, its blinking lights and the view out.
 #include "Cockpit.h"
+
 #include "Canvas.h"
 #include "Pictures.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
+
 #include <array>
 #include <utility>
 

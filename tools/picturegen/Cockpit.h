@@ -41,5 +41,4 @@ void drawMiniGauge(QPainter& p, QPointF c, qreal r, qreal value, QColor needle);
 void drawScope(QPainter& p, QPointF c, qreal r, qreal sweepDeg);
 void drawVent(QPainter& p, const QRectF& area, int slotCount);
 
-
 }  // namespace picturegen

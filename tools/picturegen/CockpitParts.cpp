@@ -1,7 +1,9 @@
 // The switches, lamps, gauges and screws on the cockpit's panels.
 #include "Cockpit.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
+
 #include <cmath>
 #include <numbers>
 

@@ -1,8 +1,10 @@
 // The canopy, the console outline and the sky seen through the glass.
-#include "Cockpit.h"
 #include "Canvas.h"
+#include "Cockpit.h"
 #include "Noise.h"
+
 #include <QPolygonF>
+
 #include <vector>
 
 namespace picturegen {

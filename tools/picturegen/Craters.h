@@ -25,5 +25,4 @@ struct CraterSample {
 
 CraterSample sampleCraters(const std::vector<Crater>& craters, Vec3 p);
 
-
 }  // namespace picturegen

@@ -1,5 +1,7 @@
+// digitrain.gif: green digits raining behind the console's controls.
 #include "Noise.h"
 #include "Pictures.h"
+
 #include <QPainter>
 
 namespace picturegen {

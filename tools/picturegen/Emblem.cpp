@@ -1,8 +1,11 @@
+// emblem.pixels: the mission patch of the main menu.
 #include "Pictures.h"
 #include "Scenery.h"
+
 #include <QConicalGradient>
 #include <QFontMetricsF>
 #include <QRadialGradient>
+
 #include <numbers>
 #include <vector>
 

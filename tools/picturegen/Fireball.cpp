@@ -1,7 +1,10 @@
+// fireball.gif: the blast of a crash.
 #include "Noise.h"
 #include "Pictures.h"
+
 #include <QPainter>
 #include <QRadialGradient>
+
 #include <cmath>
 #include <numbers>
 

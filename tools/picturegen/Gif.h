@@ -18,5 +18,4 @@ struct GifOptions {
 // Writes the frames, all of one size, as one animation sharing one palette.
 void writeGif(const QString& path, const std::vector<QImage>& frames, const GifOptions& opt);
 
-
 }  // namespace picturegen

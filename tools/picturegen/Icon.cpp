@@ -1,11 +1,11 @@
+// The desktop and window icon, at any size.
 #include "Pictures.h"
 #include "Scenery.h"
+
 #include <QLinearGradient>
 
 namespace picturegen {
 
-// Drawn at 256 px; every other size paints the same shapes through a scale,
-// so that small icons stay sharp instead of being shrunk from a large one.
 QImage paintIcon(int size)
 {
     QImage img = blankImage(size, size);

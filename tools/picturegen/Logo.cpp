@@ -1,5 +1,7 @@
+// logo.pixels: the game's name with an orbit around it.
 #include "Pictures.h"
 #include "Scenery.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 

@@ -44,5 +44,4 @@ float valueNoise(Vec3 p, uint32_t seed);
 // A fractal sum of value noise, in [0,1].
 float fbm(Vec3 p, uint32_t seed, int octaves, float gain = 0.5f);
 
-
 }  // namespace picturegen

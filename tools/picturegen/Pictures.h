@@ -27,5 +27,4 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts);
 std::vector<QImage> paintFireball();
 std::vector<QImage> paintCockpit();
 
-
 }  // namespace picturegen

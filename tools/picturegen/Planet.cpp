@@ -1,3 +1,4 @@
+// planet.png: the default planet, a violet gas giant with rings.
 #include "Canvas.h"
 #include "Noise.h"
 #include "Pictures.h"

@@ -89,5 +89,4 @@ private:
 std::vector<uint8_t> indexPixels(const QImage& img, const QRect& area, const Palette& pal,
                                  ColourMatcher& matcher, bool dither);
 
-
 }  // namespace picturegen

@@ -1,7 +1,10 @@
 #include "Scenery.h"
+
 #include "Noise.h"
+
 #include <QPolygonF>
 #include <QRadialGradient>
+
 #include <cmath>
 #include <numbers>
 

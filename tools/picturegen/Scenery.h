@@ -22,5 +22,4 @@ QPainterPath starShape(QPointF c, qreal outer, qreal inner, int points, qreal tu
 // The Earth as seen from the Moon, its night side to the lower right.
 void drawSmallEarth(QPainter& p, QPointF c, qreal r);
 
-
 }  // namespace picturegen

@@ -1,8 +1,11 @@
+// starfield.pixels: the warp streaks behind the main menu.
 #include "Noise.h"
 #include "Pictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
 #include <cmath>
 #include <numbers>
 

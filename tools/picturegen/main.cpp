@@ -187,7 +187,6 @@ void runInParallel(const std::vector<std::function<void()>>& jobs)
     }
 }
 
-
 void generate(const QString& dir, const std::vector<std::string>& names)
 {
     const std::vector<Picture> table = pictureTable();
