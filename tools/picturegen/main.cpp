@@ -24,7 +24,8 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
-#include <map>
+#include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -116,13 +117,11 @@ struct Job {
 std::vector<Job> plan(const std::vector<Picture>& table, const std::vector<std::string>& names)
 {
     std::vector<Job> jobs;
-    std::map<std::string, bool> asked;
+    std::set<std::string> asked, drawn;
     for (const std::string& name : names) {
-        if (asked[name])
+        if (!asked.insert(name).second)
             throw std::invalid_argument("picture named twice: " + name);
-        asked[name] = true;
     }
-    std::map<std::string, bool> known;
     for (const Picture& picture : table) {
         bool named = false;
         for (const std::string& name : names) {
@@ -130,14 +129,15 @@ std::vector<Job> plan(const std::vector<Picture>& table, const std::vector<std::
             const int size = sized ? sizeIn(picture.name, name) : 0;
             if (sized ? size > 0 : name == picture.name) {
                 jobs.push_back({&picture, name, size});
-                known[name] = named = true;
+                drawn.insert(name);
+                named = true;
             }
         }
         if (!named)
             throw std::invalid_argument("the build does not name the picture " + picture.name);
     }
     for (const std::string& name : names) {
-        if (!known[name])
+        if (!drawn.contains(name))
             throw std::invalid_argument("no picture is drawn as " + name);
     }
     return jobs;
