@@ -92,6 +92,49 @@ LIST
     rm -rf "$work"
 }
 
+native_build() {
+    step "native build (the generators)"
+    scripts/setup.sh build
+}
+
+cross_build() {
+    step "Windows build"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Qt's toolchain file loads ours (copied beside the Qt) and adds the Qt.
+    cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+        -DKRATERFAHRT_NATIVE_BUILD="$top/build" -DKRATERFAHRT_BENCH=OFF "${launcher[@]}"
+    cmake --build build-windows --parallel "$jobs"
+}
+
+# Wine gets a prefix of its own in the build tree and no display of the
+# machine's: the tests and the installer run in a private X server.
+export WINEPREFIX=$top/build-windows/wine WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko: Wine would offer to download them.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+wine_tests() {
+    step "tests under Wine"
+    scripts/windows/in-wine.sh ctest --test-dir build-windows --output-on-failure --timeout 300
+}
+
+package() {
+    step "installer and zip"
+    (cd build-windows && cpack)
+    ls -l build-windows/Kraterfahrt-*-win64.exe build-windows/Kraterfahrt-*-win64.zip
+}
+
 install_packages
 build_qt
 [ "${1:-}" = --qt-only ] && exit 0
+native_build
+cross_build
+package
+if [ "$run_tests" = 1 ]; then
+    wine_tests
+    step "the installer played through under Wine"
+    scripts/windows/in-wine.sh scripts/windows/e2e.sh
+fi
+step "done"
