@@ -6,7 +6,7 @@
 # stopped last here, they belong to this script instead.
 set -euo pipefail
 if [ -z "${INWINE_DISPLAY_READY:-}" ]; then
-    INWINE_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    INWINE_DISPLAY_READY=1 exec xvfb-run -a -s "-screen 0 2400x1600x24" "$0" "$@"
 fi
 mkdir -p "$WINEPREFIX"
 wineserver -p </dev/null >/dev/null 2>&1
