@@ -29,11 +29,13 @@ echo "installed: $program_dir; Start-menu entry: ${shortcut#"$WINEPREFIX"/}"
 elsewhere=$(mktemp -d)
 trap 'rm -rf "$elsewhere"' EXIT
 launcher=$elsewhere/kraterfahrt
-printf '#!/bin/sh\nexec wine start /wait /unix "%s"\n' "$shortcut" > "$launcher"
+# Whoever starts it, the game starts here, away from its data: the entry
+# must give it its folder.
+printf '#!/bin/sh\nunset QT_QPA_PLATFORM\ncd "%s" && exec wine start /wait /unix "%s"\n' "$elsewhere" "$shortcut" > "$launcher"
 chmod +x "$launcher"
 for lang in C.UTF-8 de_DE.UTF-8; do
     (cd "$elsewhere" && LANG=$lang LC_ALL=$lang QT_QPA_PLATFORM=xcb \
-        KRATERFAHRT_PROGRAM="$launcher" KRATERFAHRT_RUN_DIR="$elsewhere" \
+        KRATERFAHRT_PROGRAM="$launcher" KRATERFAHRT_RUN_DIR="$program_dir" \
         "$top/build/tests/tst_e2e" touchdownVerdictIsShown) || fail "the flight under $lang"
 done
 
@@ -59,7 +61,7 @@ click() {  # window scale x y
 # finds no PDF viewer here: the game must neither hang nor crash, and Beenden
 # still ends it.
 for scale in 1 2; do
-    (cd "$elsewhere" && QT_SCALE_FACTOR=$scale LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 exec "$launcher") &
+    QT_SCALE_FACTOR=$scale LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$launcher" &
     game=$!
     menu=$(window_of '^Hauptmenü$')
     sleep 1
