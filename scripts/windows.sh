@@ -38,7 +38,6 @@ install_packages() {
 # The MinGW Qt is built from the same source version as the native Qt whose
 # tools (moc, rcc, uic) it borrows.  The cache key covers everything that
 # shapes the result, so a changed patch or option builds afresh.
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 qt_configure=(
     -release -shared -xplatform win32-g++
     -device-option CROSS_COMPILE=x86_64-w64-mingw32-
@@ -52,11 +51,17 @@ qt_configure=(
     # Debian's source leaves out src/3rdparty/wintab.
     -no-feature-tabletevent
 )
-qt_key=$( { echo "$qt_version"; echo "${qt_configure[*]}"; cat "$qt_patch" "$toolchain"; } \
-          | sha256sum | cut -c1-12)
-qt_prefix=$cache/qt-$qt_key
+find_qt() {
+    qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+    local key
+    key=$( { echo "$qt_version"; echo "${qt_configure[*]}"; cat "$qt_patch" "$toolchain"; } \
+           | sha256sum | cut -c1-12)
+    qt_key=$key
+    qt_prefix=$cache/qt-$key
+}
 
 build_qt() {
+    find_qt
     if [ -f "$qt_prefix/.complete" ]; then
         echo "MinGW Qt $qt_version: reusing $qt_prefix"
         return
@@ -127,9 +132,9 @@ package() {
 }
 
 install_packages
+native_build
 build_qt
 [ "${1:-}" = --qt-only ] && exit 0
-native_build
 cross_build
 package
 if [ "$run_tests" = 1 ]; then
