@@ -55,7 +55,8 @@ set(copy_commands
 foreach(library ${KRATERFAHRT_WINDOWS_QT_LIBRARIES} Qt6::Test)
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${library}> ${bin})
 endforeach()
-foreach(plugin IN LISTS KRATERFAHRT_WINDOWS_QT_PLUGINS)
+# The tests run on the offscreen platform, as on Linux.
+foreach(plugin IN LISTS KRATERFAHRT_WINDOWS_QT_PLUGINS ITEMS platforms:Qt6::QOffscreenIntegrationPlugin)
     string(REGEX REPLACE ":.*" "" kind ${plugin})
     string(REGEX REPLACE "^[^:]*:" "" target ${plugin})
     list(APPEND copy_commands
