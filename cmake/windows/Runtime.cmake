@@ -9,15 +9,15 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # licence (Kaushan Script and Terminus: OFL; Liberation: GPL-2 with the font
 # exception).
 set(font_sources
-    "kaushanscript:/usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf"
-    "terminus:/usr/share/fonts/truetype/terminus/TerminusTTF-*.ttf"
-    "liberation:/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"
-    "liberation:/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf")
+    "kaushanscript=/usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf"
+    "terminus=/usr/share/fonts/truetype/terminus/TerminusTTF-*.ttf"
+    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"
+    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf")
 set(KRATERFAHRT_WINDOWS_FONTS)
 set(KRATERFAHRT_WINDOWS_FONT_LICENCES)
 foreach(source IN LISTS font_sources)
-    string(REGEX REPLACE ":.*" "" package ${source})
-    string(REGEX REPLACE "^[^:]*:" "" pattern ${source})
+    string(REGEX REPLACE "=.*" "" package ${source})
+    string(REGEX REPLACE "^[^=]*=" "" pattern ${source})
     file(GLOB font ${pattern})
     if(NOT font)
         message(FATAL_ERROR "${pattern} is missing: install fonts-${package}")
@@ -42,10 +42,10 @@ endforeach()
 # platform, the GIF and ICO readers and the native widget style.
 set(KRATERFAHRT_WINDOWS_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets)
 set(KRATERFAHRT_WINDOWS_QT_PLUGINS
-    platforms:Qt6::QWindowsIntegrationPlugin
-    imageformats:Qt6::QGifPlugin
-    imageformats:Qt6::QICOPlugin
-    styles:Qt6::QWindowsVistaStylePlugin)
+    platforms=Qt6::QWindowsIntegrationPlugin
+    imageformats=Qt6::QGifPlugin
+    imageformats=Qt6::QICOPlugin
+    styles=Qt6::QWindowsVistaStylePlugin)
 
 set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(copy_commands
@@ -56,9 +56,9 @@ foreach(library ${KRATERFAHRT_WINDOWS_QT_LIBRARIES} Qt6::Test)
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${library}> ${bin})
 endforeach()
 # The tests run on the offscreen platform, as on Linux.
-foreach(plugin IN LISTS KRATERFAHRT_WINDOWS_QT_PLUGINS ITEMS platforms:Qt6::QOffscreenIntegrationPlugin)
-    string(REGEX REPLACE ":.*" "" kind ${plugin})
-    string(REGEX REPLACE "^[^:]*:" "" target ${plugin})
+foreach(plugin IN LISTS KRATERFAHRT_WINDOWS_QT_PLUGINS ITEMS platforms=Qt6::QOffscreenIntegrationPlugin)
+    string(REGEX REPLACE "=.*" "" kind ${plugin})
+    string(REGEX REPLACE "^[^=]*=" "" target ${plugin})
     list(APPEND copy_commands
          COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${bin}/${kind})
 endforeach()
