@@ -44,6 +44,10 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Kraterfahrt)
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer for a 64-bit game (NSIS makes 32-bit ones unless told;
+# a 64-bit Wine cannot run those). CPack has no setting for the target, but
+# writes the compressor at the script's top.
+set(CPACK_NSIS_COMPRESSOR "lzma\n  Target amd64-unicode")
 set(CPACK_NSIS_PACKAGE_NAME Kraterfahrt)
 set(CPACK_NSIS_DISPLAY_NAME Kraterfahrt)
 set(CPACK_NSIS_MUI_ICON ${windows_icon})

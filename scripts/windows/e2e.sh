@@ -11,7 +11,7 @@ mkdir -p "$shots"
 
 fail() { echo "e2e: $*" >&2; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
 
-installer=$(ls build-windows/Kraterfahrt-*-win64.exe | head -n1)
+installer=$(ls "$top"/build-windows/Kraterfahrt-*-win64.exe | head -n1)
 program_dir="$WINEPREFIX/drive_c/Program Files/Kraterfahrt"
 wine "$installer" /S
 # The installer returns before its own copy in the temporary folder ends.
