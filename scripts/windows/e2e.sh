@@ -30,8 +30,15 @@ elsewhere=$(mktemp -d)
 trap 'rm -rf "$elsewhere"' EXIT
 launcher=$elsewhere/kraterfahrt
 # Whoever starts it, the game starts here, away from its data: the entry
-# must give it its folder.
-printf '#!/bin/sh\nunset QT_QPA_PLATFORM\ncd "%s" && exec wine start /wait /unix "%s"\n' "$elsewhere" "$shortcut" > "$launcher"
+# must give it its folder. Wine's start returns once the entry has started
+# the game, so the launcher waits for the game itself (its exit code is lost).
+cat > "$launcher" <<LAUNCHER
+#!/bin/sh
+unset QT_QPA_PLATFORM
+cd "$elsewhere" && wine start /unix "$shortcut" || exit 1
+sleep 1
+while pgrep -f 'Kraterfahrt\.exe' >/dev/null; do sleep 0.2; done
+LAUNCHER
 chmod +x "$launcher"
 for lang in C.UTF-8 de_DE.UTF-8; do
     (cd "$elsewhere" && LANG=$lang LC_ALL=$lang QT_QPA_PLATFORM=xcb \
