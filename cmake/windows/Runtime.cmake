@@ -7,12 +7,14 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Faces the layouts name that Windows does not bring with it; the program
 # registers every font in fonts/ beside it at start. Each comes with its
 # licence (Kaushan Script and Terminus: OFL; Liberation: GPL-2 with the font
-# exception).
+# exception; Wine's Tahoma, which Wine itself does not offer to programs:
+# LGPL-2.1).
 set(font_sources
     "kaushanscript=/usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf"
     "terminus=/usr/share/fonts/truetype/terminus/TerminusTTF-*.ttf"
     "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"
-    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf")
+    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"
+    "wine=/usr/share/wine/fonts/tahoma.ttf")
 set(KRATERFAHRT_WINDOWS_FONTS)
 set(KRATERFAHRT_WINDOWS_FONT_LICENCES)
 foreach(source IN LISTS font_sources)
