@@ -92,30 +92,50 @@ QString loadFontFile(const QString& path)
     return family;
 }
 
+#ifdef Q_OS_WIN
+// Windows lacks some faces the layouts name: the substitutes we draw them in
+// on Linux come with the program, in fonts/ beside it.
+void registerBundledFonts()
+{
+    static const bool registered = [] {
+        const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        const QStringList files = fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+        for (const QString& file : files)
+            loadFontFile(fonts.filePath(file));
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+#endif
+
 }  // namespace
 
 QString fontFamily(const QString& windowsName)
 {
 #ifdef Q_OS_WIN
-    // Windows has every face the layouts name.
-    return windowsName;
+    registerBundledFonts();
+#endif
+    if (windowsName == u"Fixedsys") {
+        // Fixedsys is a single 15 px bitmap strike, on Windows and in Wine's
+        // fixedsys.ttf; the layouts ask for 11, 27 and 48 px, which need a
+        // scalable terminal face.
+        return QStringLiteral("Terminus (TTF)");
+    }
+#ifdef Q_OS_WIN
+    if (QFontDatabase::hasFamily(windowsName))
+        return windowsName;
 #else
     if (windowsName == u"Tahoma") {
         // Wine's metric-compatible Tahoma is not on fontconfig's path.
         const QString family = loadFontFile(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
         return family.isEmpty() ? QStringLiteral("DejaVu Sans") : family;
     }
+#endif
     if (windowsName == u"Arial Narrow")
         return QStringLiteral("Liberation Sans Narrow");
     if (windowsName == u"Forte")
         return QStringLiteral("Kaushan Script");
-    if (windowsName == u"Fixedsys") {
-        // Wine's fixedsys.ttf holds a single 15 px bitmap strike; the layouts
-        // ask for 11, 27 and 48 px, which need a scalable terminal face.
-        return QStringLiteral("Terminus (TTF)");
-    }
     return windowsName;
-#endif
 }
 
 void fitFace(QFont& font)

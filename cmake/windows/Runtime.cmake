@@ -1,0 +1,69 @@
+# The Windows build keeps every program beside the DLLs, Qt plugins and fonts
+# it loads, as the installed game does: Windows finds DLLs in the program's
+# directory and Qt its plugins below it, so the programs run straight from the
+# build tree (under Wine too).
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Faces the layouts name that Windows does not bring with it; the program
+# registers every font in fonts/ beside it at start. Each comes with its
+# licence (Kaushan Script and Terminus: OFL; Liberation: GPL-2 with the font
+# exception; Wine's Tahoma, which Wine itself does not offer to programs:
+# LGPL-2.1).
+set(font_sources
+    "kaushanscript=/usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf"
+    "terminus=/usr/share/fonts/truetype/terminus/TerminusTTF-*.ttf"
+    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"
+    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"
+    "wine=/usr/share/wine/fonts/tahoma.ttf")
+set(KRATERFAHRT_WINDOWS_FONTS)
+set(KRATERFAHRT_WINDOWS_FONT_LICENCES)
+foreach(source IN LISTS font_sources)
+    string(REGEX REPLACE "=.*" "" package ${source})
+    string(REGEX REPLACE "^[^=]*=" "" pattern ${source})
+    file(GLOB font ${pattern})
+    if(NOT font)
+        message(FATAL_ERROR "${pattern} is missing: install fonts-${package}")
+    endif()
+    list(APPEND KRATERFAHRT_WINDOWS_FONTS ${font})
+    list(APPEND KRATERFAHRT_WINDOWS_FONT_LICENCES /usr/share/doc/fonts-${package}/copyright)
+endforeach()
+list(REMOVE_DUPLICATES KRATERFAHRT_WINDOWS_FONT_LICENCES)
+
+# The MinGW runtime the compiler links every program against.
+set(KRATERFAHRT_WINDOWS_RUNTIME)
+foreach(dll libgcc_s_seh-1.dll libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    list(APPEND KRATERFAHRT_WINDOWS_RUNTIME ${path})
+endforeach()
+
+# Qt's libraries the game links, and the plugins it loads: the Windows
+# platform, the GIF and ICO readers and the native widget style.
+set(KRATERFAHRT_WINDOWS_QT_LIBRARIES Qt6::Core Qt6::Gui Qt6::Widgets)
+set(KRATERFAHRT_WINDOWS_QT_PLUGINS
+    platforms=Qt6::QWindowsIntegrationPlugin
+    imageformats=Qt6::QGifPlugin
+    imageformats=Qt6::QICOPlugin
+    styles=Qt6::QWindowsVistaStylePlugin)
+
+set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+set(copy_commands
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/fonts ${bin}/platforms ${bin}/imageformats ${bin}/styles
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_RUNTIME} ${bin}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_FONTS} ${bin}/fonts)
+foreach(library ${KRATERFAHRT_WINDOWS_QT_LIBRARIES} Qt6::Test)
+    list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${library}> ${bin})
+endforeach()
+# The tests run on the offscreen platform, as on Linux.
+foreach(plugin IN LISTS KRATERFAHRT_WINDOWS_QT_PLUGINS ITEMS platforms=Qt6::QOffscreenIntegrationPlugin)
+    string(REGEX REPLACE "=.*" "" kind ${plugin})
+    string(REGEX REPLACE "^[^=]*=" "" target ${plugin})
+    list(APPEND copy_commands
+         COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${bin}/${kind})
+endforeach()
+add_custom_target(windows_runtime ALL ${copy_commands}
+    COMMENT "Putting the DLLs, Qt plugins and fonts beside the programs"
+    VERBATIM)

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Installs the Windows game silently under Wine, plays it from another
+# directory through its Start-menu entry, opens its help where no PDF viewer
+# is, and uninstalls it. Runs inside scripts/windows/in-wine.sh, after
+# scripts/windows.sh has built the installer and the native tests.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+top=$PWD
+shots=$top/build-windows/screenshots
+mkdir -p "$shots"
+
+fail() { echo "e2e: $*" >&2; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
+
+installer=$(ls "$top"/build-windows/Kraterfahrt-*-win64.exe | head -n1)
+program_dir="$WINEPREFIX/drive_c/Program Files/Kraterfahrt"
+wine "$installer" /S
+# The installer returns before its own copy in the temporary folder ends.
+for _ in $(seq 50); do [ -f "$program_dir/Uninstall.exe" ] && break; sleep 0.2; done
+for file in Kraterfahrt.exe Qt6Widgets.dll platforms/qwindows.dll Mars.png Programmhilfe.pdf \
+            fonts/KaushanScript-Regular.otf Uninstall.exe; do
+    [ -f "$program_dir/$file" ] || fail "the installer did not install $file"
+done
+shortcut=$(find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Kraterfahrt/Kraterfahrt.lnk' | head -n1)
+[ -n "$shortcut" ] || fail "no Start-menu entry"
+echo "installed: $program_dir; Start-menu entry: ${shortcut#"$WINEPREFIX"/}"
+
+# The native end-to-end test plays the game in this X server; the game is the
+# installed one, started through its Start-menu entry from another directory.
+elsewhere=$(mktemp -d)
+trap 'rm -rf "$elsewhere"' EXIT
+launcher=$elsewhere/kraterfahrt
+# Whoever starts it, the game starts here, away from its data: the entry
+# must give it its folder. Wine's start returns once the entry has started
+# the game, so the launcher waits for the game itself (its exit code is lost).
+cat > "$launcher" <<LAUNCHER
+#!/bin/sh
+unset QT_QPA_PLATFORM
+cd "$elsewhere" && wine start /unix "$shortcut" || exit 1
+sleep 1
+while pgrep -f 'Kraterfahrt\.exe' >/dev/null; do sleep 0.2; done
+LAUNCHER
+chmod +x "$launcher"
+for lang in C.UTF-8 de_DE.UTF-8; do
+    (cd "$elsewhere" && LANG=$lang LC_ALL=$lang QT_QPA_PLATFORM=xcb \
+        KRATERFAHRT_PROGRAM="$launcher" KRATERFAHRT_RUN_DIR="$program_dir" \
+        "$top/build/tests/tst_e2e" touchdownVerdictIsShown) || fail "the flight under $lang"
+done
+
+# Positions in the main menu's layout (src/Unit3.form), in logical pixels.
+planet_list="659 165"; starten="659 111"; hilfe="600 212"; beenden="719 213"
+
+window_of() {  # title: waits for a visible window with that title, prints its id
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.2
+    done
+    fail "no window titled $1"
+}
+
+click() {  # window scale x y
+    xdotool windowraise "$1" mousemove --window "$1" $(($3 * $2)) $(($4 * $2)) click 1
+    sleep 0.5
+}
+
+# Screenshots of the menu and a flight, at scale 1 and 2; then Hilfe, which
+# finds no PDF viewer here: the game must neither hang nor crash, and Beenden
+# still ends it.
+for scale in 1 2; do
+    QT_SCALE_FACTOR=$scale LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$launcher" &
+    game=$!
+    menu=$(window_of '^Hauptmenü$')
+    sleep 1
+    import -window root -crop 1000x700+0+0 "$shots/menu-scale$scale.png"
+    click "$menu" $scale $planet_list
+    xdotool type --delay 60 Mars; sleep 0.3; xdotool key Return; sleep 0.3
+    click "$menu" $scale $starten
+    simulation=$(window_of '^Mars-landungssimulation$')
+    sleep 2
+    import -window "$simulation" "$shots/flight-scale$scale.png"
+    xdotool windowunmap "$simulation" 2>/dev/null || true
+    click "$menu" $scale $hilfe
+    sleep 5
+    kill -0 $game 2>/dev/null || fail "the game ended after Hilfe"
+    import -window root -crop 1000x700+0+0 "$shots/hilfe-scale$scale.png"
+    menu=$(window_of '^Hauptmenü$')
+    click "$menu" $scale $beenden
+    for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.2; done
+    kill -0 $game 2>/dev/null && fail "the game still runs 10 s after Beenden (Hilfe hung it)"
+    wait $game || fail "the game ended with exit code $? after Hilfe"
+done
+echo "screenshots: $shots"
+
+wine "$program_dir/Uninstall.exe" /S
+for _ in $(seq 50); do [ -e "$program_dir/Kraterfahrt.exe" ] || break; sleep 0.2; done
+[ ! -e "$program_dir/Kraterfahrt.exe" ] || fail "the uninstaller left the program"
+[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
+echo "e2e: installed, flown, Hilfe survived, uninstalled"
