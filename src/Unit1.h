@@ -4,6 +4,7 @@
 
 #include "Unit2.h"
 #include "vcl/Forms.h"
+#include "vcl/Image.h"
 #include "vcl/Meter.h"
 #include "vcl/Timer.h"
 

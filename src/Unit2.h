@@ -2,6 +2,7 @@
 #pragma once
 
 #include "vcl/Forms.h"
+#include "vcl/Image.h"
 
 class TForm2 : public vcl::TForm {
 public:

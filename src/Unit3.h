@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 #include "vcl/Forms.h"
+#include "vcl/Image.h"
 #include "vcl/Timer.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "Accessible.h"
 
 #include "Forms.h"
+#include "Image.h"
 #include "Meter.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Accessible.h"
+#include "Image.h"
 #include "Meter.h"
 #include "Timer.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 namespace vcl {
 
@@ -324,6 +326,17 @@ void prepareQt()
     // The digit rain pays a round trip a frame for it (five wake-ups a
     // second more), which in alternating runs cost no measurable CPU.
 #endif
+}
+
+void dispatch(const Handler& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        Application()->HandleException(error);
+    } catch (...) {
+        Application()->HandleException(std::runtime_error("Unbekannter Fehler"));
+    }
 }
 
 TApplication::TApplication()

@@ -1,0 +1,338 @@
+#include "Image.h"
+
+#include "Pixels.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QPainter>
+#include <QtEndian>
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+namespace vcl {
+
+namespace {
+
+// The width and height in a PNG's or GIF's header. Built-in pictures are
+// known to be whole, and reading this much needs no image plugin, so the
+// windows that start hidden cost almost nothing until they are shown.
+QSize headerSize(const QString& source, const QByteArray& format)
+{
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(24);
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    if (format == "png" && head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
+        const quint32 width = qFromBigEndian<quint32>(bytes + 16);
+        const quint32 height = qFromBigEndian<quint32>(bytes + 20);
+        if (width <= quint32(INT_MAX) && height <= quint32(INT_MAX))
+            return QSize(int(width), int(height));
+    }
+    if (format == "gif" && head.size() >= 10 && (head.startsWith("GIF87a") || head.startsWith("GIF89a")))
+        return QSize(qFromLittleEndian<quint16>(bytes + 6), qFromLittleEndian<quint16>(bytes + 8));
+    return {};
+}
+
+}  // namespace
+
+TImage::TImage(QWidget* parent) : Control<QWidget>(parent) {}
+
+TImage::~TImage() = default;
+
+bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
+{
+    if (key == u"Picture") {
+        setPicture(QStringLiteral(":/pictures/") + value.toString(), Origin::BuiltIn);
+    } else if (key == u"Center") {
+        m_center = value.toBool();
+    } else if (key == u"AutoSize") {
+        m_autoSize = value.toBool();
+        if (m_autoSize && hasPicture())
+            resize(m_size);
+    } else if (key == u"Transparent" || key == u"Stretch" || key == u"Proportional") {
+        // Pictures keep their own alpha and are never scaled.
+    } else if (key == u"OnClick") {
+        m_onClick = eventHandler(value, handlers);
+    } else {
+        return Control::setLayoutProperty(key, value, handlers);
+    }
+    return true;
+}
+
+void TImage::loadFromFile(const QString& fileName)
+{
+    setPicture(fileName, Origin::File);
+}
+
+void TImage::setPicture(const QString& source, Origin origin)
+{
+    // The file name's extension says what the file must hold, as it does for
+    // the desktop's own picture loaders: a GIF named .png is not a PNG.
+    const QByteArray format = QFileInfo(source).suffix().toLower().toLatin1();
+    QSize size;
+    QImage first;
+    int frameCount = 1;
+    if (origin == Origin::BuiltIn && format == "pixels") {
+        first = readPicture(source);
+        size = first.size();
+    } else if (origin == Origin::BuiltIn && (format == "png" || format == "gif")) {
+        size = headerSize(source, format);
+        if (format == "gif")
+            frameCount = 0;  // counted when first needed: that reads the whole file
+    } else if (origin == Origin::File) {
+        PictureFile file = readPictureFile(source);
+        size = file.size;
+        frameCount = file.frameCount;
+        first = std::move(file.first);
+    }
+    if (size.isEmpty())  // a layout naming a picture the program lacks
+        throw pictureError(source, QStringLiteral("Das Programm enthält kein solches Bild."));
+
+    m_movie.reset();
+    m_frameChanges.clear();
+    m_shownFrame = -1;
+    m_shownImage = QImage();
+    m_source = source;
+    m_size = size;
+    m_still = drawableForm(std::move(first));
+    m_frameCount = frameCount;
+    ++m_serial;
+    if (m_autoSize)
+        resize(m_size);
+    updateOpacity();
+    updateMovie();
+    update();
+}
+
+const QImage& TImage::still()
+{
+    if (m_still.isNull() && !m_source.isEmpty()) {
+        m_still = drawableForm(readPicture(m_source));
+        updateOpacity();
+    }
+    return m_still;
+}
+
+bool TImage::animate() const
+{
+    if (!m_animate)
+        return false;
+    if (m_frameCount == 0) {
+        QImageReader reader(m_source, "gif");
+        reader.setAutoDetectImageFormat(false);
+        m_frameCount = std::max(reader.imageCount(), 1);
+    }
+    return m_frameCount > 1;
+}
+
+void TImage::updateOpacity()
+{
+    // A picture without alpha that covers the element hides whatever lies
+    // beneath, so Qt need not paint that first: the cockpit spans the whole
+    // simulation window, under every read-out that changes each step.
+    const bool opaque = !m_still.isNull() && !m_still.hasAlphaChannel() && !m_movie
+                        && QRect(pictureOrigin(m_size), m_size).contains(rect());
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void TImage::resizeEvent(QResizeEvent*)
+{
+    updateOpacity();
+}
+
+void TImage::setAnimate(bool on)
+{
+    m_animate = on;
+    updateMovie();
+}
+
+void TImage::setAnimationSpeed(int percent)
+{
+    m_speed = percent;
+    if (m_movie)
+        m_movie->setSpeed(percent);
+}
+
+int TImage::currentFrame() const
+{
+    return m_movie ? m_movie->currentFrameNumber() : 0;
+}
+
+void TImage::showEvent(QShowEvent*)
+{
+    updateMovie();
+}
+
+void TImage::hideEvent(QHideEvent*)
+{
+    updateMovie();
+}
+
+void TImage::updateMovie()
+{
+    // Frames are only decoded and drawn while someone can see them: the
+    // console's digit rain runs from the start but costs nothing while the
+    // console is closed. A hidden element does not even count its frames.
+    if (!m_movie && !isVisible())
+        return;
+    if (!animate()) {
+        if (m_movie) {
+            m_movie.reset();
+            m_shownFrame = -1;
+            m_shownImage = QImage();
+            updateOpacity();
+            update();
+        }
+        return;
+    }
+    if (!m_movie) {
+        m_movie = std::make_unique<QMovie>(m_source, QByteArrayLiteral("gif"));
+        m_movie->setCacheMode(QMovie::CacheAll);
+        m_movie->setSpeed(m_speed);
+        if (m_frameChanges.empty())
+            m_frameChanges.assign(size_t(std::max(m_movie->frameCount(), 1)), std::nullopt);
+        connect(m_movie.get(), &QMovie::frameChanged, this, &TImage::showMovieFrame);
+        updateOpacity();
+    }
+    if (isVisible() && m_movie->state() != QMovie::Running)
+        m_movie->state() == QMovie::Paused ? m_movie->setPaused(false) : m_movie->start();
+    else if (!isVisible() && m_movie->state() == QMovie::Running)
+        m_movie->setPaused(true);
+}
+
+namespace {
+
+// The spots where two frames differ, in squares of kTile pixels: fine enough
+// to skip what stays, coarse enough to keep the region simple to paint.
+QRegion changedSpots(const QImage& before, const QImage& after)
+{
+    constexpr int kTile = 8;
+    if (before.size() != after.size())
+        return QRect(QPoint(), after.size());
+    const QImage a = before.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage b = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = a.width(), h = a.height();
+    const int columns = (w + kTile - 1) / kTile;
+    QRegion changed;
+    std::vector<bool> dirty(static_cast<size_t>(columns));
+    for (int top = 0; top < h; top += kTile) {
+        const int bottom = std::min(top + kTile, h);
+        std::fill(dirty.begin(), dirty.end(), false);
+        for (int y = top; y < bottom; ++y) {
+            const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+            const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            for (int x = 0; x < w; ++x)
+                if (rowA[x] != rowB[x])
+                    dirty[size_t(x / kTile)] = true;
+        }
+        for (int c = 0; c < columns;) {
+            if (!dirty[size_t(c)]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && dirty[size_t(c)])
+                ++c;
+            changed += QRect(first * kTile, top, std::min(c * kTile, w) - first * kTile, bottom - top);
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+void TImage::showMovieFrame(int frame)
+{
+    // Successive frames of an animation differ in a few spots; repainting
+    // just those keeps a running animation cheap to draw and to send to the
+    // display. Those spots are painted at once, in the wake-up that brought
+    // the frame, rather than in one more turn of the event loop. Anything but
+    // the next frame in order is painted whole, in the usual way.
+    const auto unknown = [](const std::optional<QRegion>& change) { return !change.has_value(); };
+    const size_t count = m_frameChanges.size();
+    const size_t index = size_t(frame);
+    const bool next = m_shownFrame >= 0 && index < count && index == (size_t(m_shownFrame) + 1) % count;
+    const bool learning = std::any_of(m_frameChanges.begin(), m_frameChanges.end(), unknown);
+    const QImage image = learning ? m_movie->currentImage() : QImage();
+    if (learning && next && !m_frameChanges[index] && !m_shownImage.isNull())
+        m_frameChanges[index] = changedSpots(m_shownImage, image);
+    m_shownImage = std::any_of(m_frameChanges.begin(), m_frameChanges.end(), unknown) ? image : QImage();
+    m_shownFrame = frame;
+    if (next && m_frameChanges[index])
+        repaint(m_frameChanges[index]->translated(pictureOrigin(m_size)));
+    else
+        update();
+}
+
+QPoint TImage::pictureOrigin(QSize size) const
+{
+    return m_center ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2) : QPoint();
+}
+
+namespace {
+
+void drawPart(QPainter& painter, const QRect& target, const QPixmap& picture, const QRect& source)
+{
+    painter.drawPixmap(target, picture, source);
+}
+
+void drawPart(QPainter& painter, const QRect& target, const QImage& picture, const QRect& source)
+{
+    painter.drawImage(target, picture, source);
+}
+
+}  // namespace
+
+template <class Picture>
+void TImage::paintPicture(const Picture& picture, const QRegion& region)
+{
+    if (picture.isNull())
+        return;
+    QPainter painter(this);
+    const QSize size = picture.deviceIndependentSize().toSize();
+    const QPoint origin = pictureOrigin(size);
+    if (region.rectCount() <= 1) {
+        drawPart(painter, QRect(origin, size), picture, QRect(QPoint(), size));
+        return;
+    }
+    // Over a clip of many spots Qt's painter blends the whole picture span by
+    // span and hands big batches of spans to helper threads; copying spot by
+    // spot keeps each copy small and on this thread, and costs no clip sums.
+    for (const QRect& spot : region)
+        drawPart(painter, spot, picture, spot.translated(-origin));
+}
+
+void TImage::paintEvent(QPaintEvent* event)
+{
+    if (m_movie)
+        paintPicture(m_movie->currentPixmap(), event->region());
+    else
+        paintPicture(still(), event->region());
+}
+
+void TImage::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        this->click();
+}
+
+void TImage::click()
+{
+    if (m_onClick)
+        m_onClick();
+}
+
+}  // namespace vcl
