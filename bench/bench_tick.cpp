@@ -54,7 +54,7 @@ public:
         m_labels[2]->setText(QStringLiteral("Geschw.: ") + QString::number(1000 - (m_n % 400) * 1.2, 'f', 2)
                              + QStringLiteral(" m/s"));
         m_labels[3]->setText(QStringLiteral("Treibstoff: ") + QString::number(fuel, 'f', 0) + QStringLiteral(" l"));
-        m_labels[4]->setText(QStringLiteral("Viel Glück!"));
+        m_labels[4]->setText(meldungGlueck);
         m_percent->setText(QString::number(int(fuel / 100)) + QStringLiteral(" %"));
         m_bar->setValue(int(fuel));
         m_slider->setValue(int(50000 - height));
