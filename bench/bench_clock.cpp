@@ -1,7 +1,7 @@
 // How well the flight's clock keeps wall-clock time: the real step timer in
 // the real window, run for a long flight.
 //   bench_clock [ticks=600]
-#include "benchsupport.h"
+#include "inprocess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -123,7 +123,7 @@ int main(int argc, char* argv[])
     const bool pass = std::abs(driftPercent) <= 0.01;
     std::printf("bench_clock: ticks %d  simulated %.3f s  wall %.4f s  drift %+.5f %% (goal |drift| <= 0.01 %%) %s\n",
                 ticks, simS, wallS, driftPercent, pass ? "PASS" : "FAIL");
-    std::printf("bench_clock: tick lateness min %.3f ms  p50 %.3f ms  p95 %.3f ms  max %.3f ms\n",
-                bench::percentile(lateMs, 0), bench::percentile(lateMs, 50), bench::percentile(lateMs, 95), bench::percentile(lateMs, 100));
+    std::printf("bench_clock: tick lateness min %.3f ms  median %.3f ms  p95 %.3f ms  max %.3f ms\n",
+                bench::percentile(lateMs, 0), bench::median(lateMs), bench::percentile(lateMs, 95), bench::percentile(lateMs, 100));
     return pass ? 0 : 1;
 }

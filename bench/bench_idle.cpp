@@ -5,6 +5,7 @@
 // machine whatever else a program does.
 //   bench_idle [seconds=20 [rounds=3 [game bare rundir]]]
 // Needs an X display (xvfb-run) and xdotool.
+#include "benchsupport.h"
 #include "spawn.h"
 
 #include <signal.h>
@@ -170,7 +171,7 @@ std::optional<Sample> measureFloor(const std::string& bare, const std::string& r
 }
 
 // Median of the figures, and the figures themselves as a list.
-std::pair<double, std::string> summary(std::vector<double> values)
+std::pair<double, std::string> summary(const std::vector<double>& values)
 {
     std::string list;
     for (double value : values) {
@@ -178,9 +179,7 @@ std::pair<double, std::string> summary(std::vector<double> values)
         std::snprintf(figure, sizeof figure, "%s%.2f", list.empty() ? "" : " ", value);
         list += figure;
     }
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return {n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2, list};
+    return {bench::median(values), list};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // game beside a bare Qt 6 window of the same size, run after run alternately.
 //   bench_startup [runs=15 [game bare rundir]]
 // Needs an X display (xvfb-run) that no window manager or other client uses.
+#include "benchsupport.h"
 #include "spawn.h"
 
 #include <xcb/xcb.h>
@@ -168,12 +169,7 @@ Run measure(Display& display, const std::string& program, const std::string& dir
     return run;
 }
 
-template <class T>
-T median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::median;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 // read-outs and the repaint they cause, beside a bare Qt window that shows
 // the same kind of changing numbers.
 //   bench_tick [iterations=2000 [game|floor]]
-#include "benchsupport.h"
+#include "inprocess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,7 +54,7 @@ public:
         m_labels[2]->setText(QStringLiteral("Geschw.: ") + QString::number(1000 - (m_n % 400) * 1.2, 'f', 2)
                              + QStringLiteral(" m/s"));
         m_labels[3]->setText(QStringLiteral("Treibstoff: ") + QString::number(fuel, 'f', 0) + QStringLiteral(" l"));
-        m_labels[4]->setText(QStringLiteral("Viel Glück!"));
+        m_labels[4]->setText(meldungGlueck);
         m_percent->setText(QString::number(int(fuel / 100)) + QStringLiteral(" %"));
         m_bar->setValue(int(fuel));
         m_slider->setValue(int(50000 - height));
@@ -197,8 +197,8 @@ int main(int argc, char* argv[])
     }
 
     for (const Side& side : sides)
-        std::printf("bench_tick: %-5s %zu ticks  p50 %7.1f us  p95 %7.1f us  (%.1f widget paints/tick)\n", side.name,
-                    side.micros.size(), bench::percentile(side.micros, 50), bench::percentile(side.micros, 95),
+        std::printf("bench_tick: %-5s %zu ticks  median %7.1f us  p95 %7.1f us  (%.1f widget paints/tick)\n", side.name,
+                    side.micros.size(), bench::median(side.micros), bench::percentile(side.micros, 95),
                     side.paintsPerTick);
     bool pass = true;
     if (sides.size() == 2) {

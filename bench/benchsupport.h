@@ -1,30 +1,24 @@
-// Shared pieces of the in-process benchmarks.
+// Figures every benchmark sums up the same way, and its arguments. Plain
+// C++: the drivers that start the game from outside link no Qt.
 #pragma once
-
-#include "testsupport.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace bench {
 
-// The game's three windows, created in the order and way the program does.
-using GameWindows = testsupport::GameWindows;
-
-// Figures taken on the offscreen platform say nothing about a real display,
-// so a run anywhere else stops before it measures.
-inline void requireXcb()
+// The middle figure; the mean of the two middle ones for an even count, so
+// that the figure does not lean on which half happens to be larger.
+template <class T>
+double median(std::vector<T> values)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "needs the xcb platform (run under xvfb-run), got %s\n",
-                     qPrintable(QGuiApplication::platformName()));
-        std::exit(2);
-    }
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
 }
 
 // Nearest-rank percentile, p in [0, 100].

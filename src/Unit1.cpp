@@ -7,7 +7,10 @@
 
 TForm1* Form1 = nullptr;
 
-static const QString meldungAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
+const QString meldungGlueck = QStringLiteral("Viel Glück!");
+const QString meldungSicher = QStringLiteral("Die Raumfähre ist sicher gelandet.");
+const QString meldungAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
+const QString meldungWunder = QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!");
 
 TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Unit1.form"))
 {
@@ -160,7 +163,7 @@ void berechnen()
         if (f.velocity > 15)
             f.Meldung->setCaption(meldungAbsturz);
         else
-            f.Meldung->setCaption(QStringLiteral("Die Raumfähre ist sicher gelandet."));
+            f.Meldung->setCaption(meldungSicher);
         f.Timer3->setEnabled(true);
     }
 
@@ -169,7 +172,7 @@ void berechnen()
         f.velocity = 0;
         f.hoehe = 0;
         befehl.clear();
-        f.Meldung->setCaption(QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!"));
+        f.Meldung->setCaption(meldungWunder);
     } else if (befehl == u"fuel") {
         f.treibstoff = 100000;
         befehl.clear();
@@ -199,7 +202,7 @@ void ausgeben()
     f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(QStringLiteral("##,##0"), f.treibstoff)
                                     + QStringLiteral(" l"));
     if (f.hoehe > 0)
-        f.Meldung->setCaption(QStringLiteral("Viel Glück!"));
+        f.Meldung->setCaption(meldungGlueck);
     f.TreibstoffAnzeige->setPosition(vcl::TruncClamped(f.treibstoff));
     f.HoeheAnzeige->setPosition(vcl::TruncClamped(50000 - f.hoehe));
     f.GeschwindigkeitAnzeige->setValue(f.velocity / 100);

@@ -66,6 +66,12 @@ public:
 
 extern TForm1* Form1;
 
+// What Meldung says while the lander flies, and its verdicts on the touchdown.
+extern const QString meldungGlueck;
+extern const QString meldungSicher;
+extern const QString meldungAbsturz;
+extern const QString meldungWunder;
+
 // Advances the lander by one step of 0.1 s.
 void berechnen();
 // Writes the lander's state to the read-outs and gauges.

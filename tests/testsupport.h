@@ -60,6 +60,15 @@ private:
     QTimer m_poll;
 };
 
+// Binds no handler at all: for an element set up from layout properties
+// without a window behind it, where any event binding is a mistake.
+struct NoHandlers : vcl::HandlerResolver {
+    vcl::Handler resolveHandler(const QString& name) override
+    {
+        throw vcl::LayoutError("no handler " + name.toStdString());
+    }
+};
+
 // Picks a body in the main menu's list, as a player's choice in its popup
 // does: the item becomes current and the list reports it as activated.
 inline void choose(const QString& name)

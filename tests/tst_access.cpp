@@ -83,7 +83,7 @@ void TestAccess::elements_data()
         << "Form3.PlanetenAuswahl" << QAccessible::ComboBox << "Himmelskörper" << none << none << none;
     QTest::newRow("command field") << "Form2.KonsoleEingabe" << QAccessible::EditableText << "Kommando" << none << none << none;
     QTest::newRow("body picture") << "Form1.PlanetAnzeige" << QAccessible::Button << "Mars" << none << none << none;
-    QTest::newRow("verdict") << "Form1.Meldung" << QAccessible::Notification << "Viel Glück!" << none << none << none;
+    QTest::newRow("verdict") << "Form1.Meldung" << QAccessible::Notification << meldungGlueck << none << none << none;
     QTest::newRow("read-out is a label with its text")
         << "Form1.ausgabeHoehe" << QAccessible::StaticText << "Höhe: 50.000,00 m" << none << none << none;
 }
@@ -148,7 +148,7 @@ void TestAccess::verdictIsANotificationOfItsText()
     ausgeben();
     berechnen();
     ausgeben();
-    QCOMPARE(Form1->Meldung->caption(), QStringLiteral("Die Raumfähre ist abgestürzt."));
+    QCOMPARE(Form1->Meldung->caption(), meldungAbsturz);
     QCOMPARE(meldung->text(QAccessible::Name), Form1->Meldung->caption());
     QCOMPARE(meldung->role(), QAccessible::Notification);
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Unit1.h"
 #include "vcl/Graphics.h"
 
 #include <memory>
@@ -35,10 +36,6 @@ const QPoint meldungOrigin(8, 540);
 // Where Meldung's text can be: one line of 27 px type, and left of the panel
 // lamps whose amber would pass for olive.
 const QRect meldungArea(8, 540, 693, 36);
-
-const QString vielGlueck = QStringLiteral("Viel Glück!");
-const QString abgestuerzt = QStringLiteral("Die Raumfähre ist abgestürzt.");
-const QString gelandet = QStringLiteral("Die Raumfähre ist sicher gelandet.");
 
 constexpr int toolTimeoutMs = 20000;
 constexpr int windowTimeoutMs = 20000;
@@ -289,9 +286,9 @@ QString E2eTest::waitForMeldung(const QString& window, const QString& expected)
     return QStringLiteral("Meldung's olive text is %1 px wide (-1: none found), '%2' would be %3 ± %4 px; "
                           "'%5' %6, '%7' %8, '%9' %10 px. Window saved as %11")
         .arg(measured).arg(expected).arg(wanted).arg(tolerance)
-        .arg(vielGlueck).arg(metrics.horizontalAdvance(vielGlueck))
-        .arg(abgestuerzt).arg(metrics.horizontalAdvance(abgestuerzt))
-        .arg(gelandet).arg(metrics.horizontalAdvance(gelandet))
+        .arg(meldungGlueck).arg(metrics.horizontalAdvance(meldungGlueck))
+        .arg(meldungAbsturz).arg(metrics.horizontalAdvance(meldungAbsturz))
+        .arg(meldungSicher).arg(metrics.horizontalAdvance(meldungSicher))
         .arg(file);
 }
 
@@ -324,11 +321,11 @@ void E2eTest::touchdownVerdictIsShown_data()
     QTest::addColumn<QString>("verdict");
 
     // "height" drops the craft to the ground at its full descent speed.
-    QTest::newRow("height at 1000 m/s with thruster on crashes") << QStringLiteral("height") << true << abgestuerzt;
+    QTest::newRow("height at 1000 m/s with thruster on crashes") << QStringLiteral("height") << true << meldungAbsturz;
     // "win" stops the craft on the ground; the next step's touchdown comes
     // at one step of gravity, far below the 15 m/s limit. A running thruster
     // would lift it off again.
-    QTest::newRow("win from standstill with thruster off lands") << QStringLiteral("win") << false << gelandet;
+    QTest::newRow("win from standstill with thruster off lands") << QStringLiteral("win") << false << meldungSicher;
 }
 
 void E2eTest::touchdownVerdictIsShown()
@@ -346,7 +343,7 @@ void E2eTest::touchdownVerdictIsShown()
     const QString simulation = waitForWindow(QStringLiteral("^Mars-landungssimulation$"));
     QVERIFY2(!simulation.isEmpty(), "no Mars simulation window");
     // Before the flight the greeting shows; this also proves the measurement.
-    if (const QString error = waitForMeldung(simulation, vielGlueck); !error.isEmpty())
+    if (const QString error = waitForMeldung(simulation, meldungGlueck); !error.isEmpty())
         QFAIL(qPrintable(error));
 
     QCOMPARE(click(simulation, startKnopf.center()), QString());

@@ -10,11 +10,6 @@ using testsupport::GameWindows;
 
 namespace {
 
-const QString kSicher = QStringLiteral("Die Raumfähre ist sicher gelandet.");
-const QString kAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
-const QString kWunder = QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!");
-const QString kGlueck = QStringLiteral("Viel Glück!");
-
 struct Lander {
     double g, hoehe, velocity, treibstoff;
     bool fallschirm, schub;
@@ -174,10 +169,10 @@ void TestFlight::touchdown_data()
     QTest::addColumn<double>("velocity");
     QTest::addColumn<QString>("meldung");
     // g = 10 adds exactly 1 m/s; the altitude of 1 m is passed in the step.
-    QTest::newRow("exactly 15 m/s is safe") << 14.0 << kSicher;
-    QTest::newRow("just above 15 m/s crashes") << 14.01 << kAbsturz;
-    QTest::newRow("slowly") << 9.0 << kSicher;
-    QTest::newRow("fast") << 900.0 << kAbsturz;
+    QTest::newRow("exactly 15 m/s is safe") << 14.0 << meldungSicher;
+    QTest::newRow("just above 15 m/s crashes") << 14.01 << meldungAbsturz;
+    QTest::newRow("slowly") << 9.0 << meldungSicher;
+    QTest::newRow("fast") << 900.0 << meldungAbsturz;
 }
 
 void TestFlight::touchdown()
@@ -238,7 +233,7 @@ void TestFlight::climbingAboveTheStart()
     QVERIFY(Form1->GeschwindigkeitAnzeige->lowLampLit());
     QCOMPARE(Form1->GeschwindigkeitAnzeige->value(), 0.0);
     QVERIFY(Form1->ausgabeGeschwindigkeit->caption().startsWith(QStringLiteral("Geschw.: -")));
-    QCOMPARE(Form1->Meldung->caption(), kGlueck);
+    QCOMPARE(Form1->Meldung->caption(), meldungGlueck);
 }
 
 void TestFlight::liftOffFromTheGround()
@@ -247,7 +242,7 @@ void TestFlight::liftOffFromTheGround()
     // adds exactly 1 m/s).
     setUp({10.0, 1, 16.0, 10000, false, true, 1});
     Form1->Timer1Timer();
-    QCOMPARE(Form1->Meldung->caption(), kSicher);
+    QCOMPARE(Form1->Meldung->caption(), meldungSicher);
     QCOMPARE(Form1->velocity, 14.8);
     QVERIFY(!Form1->Timer1->enabled());
 
@@ -259,7 +254,7 @@ void TestFlight::liftOffFromTheGround()
     QCOMPARE(Form1->velocity, 14.8 - 24);
     QCOMPARE(Form1->hoehe, 0.92);
     QVERIFY(Form1->Timer1->enabled());
-    QCOMPARE(Form1->Meldung->caption(), kGlueck);
+    QCOMPARE(Form1->Meldung->caption(), meldungGlueck);
     QCOMPARE(Form1->ausgabeHoehe->caption(), QStringLiteral("Höhe: 0,92 m"));
     Form1->Timer1Timer();
     QCOMPARE(Form1->velocity, 14.8 - 2 * 24);
@@ -277,10 +272,10 @@ void TestFlight::commands_data()
 
     // Start: 20000 m at 200 m/s on the Moon, no burn; the step itself moves
     // the craft to 19979.838 m at 200.162 m/s before the command applies.
-    QTest::newRow("win") << "win" << 0.0 << 0.0 << 5000.0 << kWunder;
+    QTest::newRow("win") << "win" << 0.0 << 0.0 << 5000.0 << meldungWunder;
     const double v = 200 + 1.62 / 10;
-    QTest::newRow("fuel") << "fuel" << 20000 - v / 10 << v << 100000.0 << kGlueck;
-    QTest::newRow("height") << "height" << 0.0 << v << 5000.0 << kGlueck;
+    QTest::newRow("fuel") << "fuel" << 20000 - v / 10 << v << 100000.0 << meldungGlueck;
+    QTest::newRow("height") << "height" << 0.0 << v << 5000.0 << meldungGlueck;
 }
 
 void TestFlight::commands()
@@ -291,7 +286,7 @@ void TestFlight::commands()
     QFETCH(double, treibstoff);
     QFETCH(QString, meldung);
     setUp({1.62, 20000, 200, 5000, false, false, 1});
-    Form1->Meldung->setCaption(kGlueck);
+    Form1->Meldung->setCaption(meldungGlueck);
     Form2->konsoleBefehl = befehl;
     berechnen();
     QCOMPARE(Form1->hoehe, hoehe);
@@ -309,7 +304,7 @@ void TestFlight::winInTheTouchdownStep()
     setUp({3.69, 1, 50, 10000, false, false, 1});
     Form2->konsoleBefehl = QStringLiteral("win");
     berechnen();
-    QCOMPARE(Form1->Meldung->caption(), kWunder);
+    QCOMPARE(Form1->Meldung->caption(), meldungWunder);
     QVERIFY(!Form1->Timer1->enabled());
     QVERIFY(Form1->Timer3->enabled());
     QCOMPARE(Form1->velocity, 0.0);
@@ -323,7 +318,7 @@ void TestFlight::heightWithAFastCraftCrashes()
     QCOMPARE(Form1->hoehe, 0.0);
     QVERIFY(Form1->Timer1->enabled());
     berechnen();
-    QCOMPARE(Form1->Meldung->caption(), kAbsturz);
+    QCOMPARE(Form1->Meldung->caption(), meldungAbsturz);
     QVERIFY(!Form1->Timer1->enabled());
 }
 
@@ -380,13 +375,13 @@ void TestFlight::readouts()
     Form1->hoehe = hoehe;
     Form1->velocity = velocity;
     Form1->treibstoff = treibstoff;
-    Form1->Meldung->setCaption(kAbsturz);
+    Form1->Meldung->setCaption(meldungAbsturz);
     ausgeben();
     QCOMPARE(Form1->ausgabeZeit->caption(), captions[0]);
     QCOMPARE(Form1->ausgabeHoehe->caption(), captions[1]);
     QCOMPARE(Form1->ausgabeGeschwindigkeit->caption(), captions[2]);
     QCOMPARE(Form1->ausgabeTreibstoff->caption(), captions[3]);
-    QCOMPARE(Form1->Meldung->caption(), kGlueck);
+    QCOMPARE(Form1->Meldung->caption(), meldungGlueck);
     // Labels size themselves to their text.
     QCOMPARE(Form1->ausgabeHoehe->size(), vcl::textExtent(Form1->ausgabeHoehe->font(), captions[1]));
 }
@@ -464,11 +459,11 @@ void TestFlight::gaugesClamp()
 void TestFlight::outcomeMessageStaysOnTheGround()
 {
     Form1->hoehe = 0;
-    Form1->Meldung->setCaption(kAbsturz);
+    Form1->Meldung->setCaption(meldungAbsturz);
     ausgeben();
-    QCOMPARE(Form1->Meldung->caption(), kAbsturz);
+    QCOMPARE(Form1->Meldung->caption(), meldungAbsturz);
     Form1->resetKnopfClick();
-    QCOMPARE(Form1->Meldung->caption(), kGlueck);
+    QCOMPARE(Form1->Meldung->caption(), meldungGlueck);
 }
 
 QTEST_MAIN(TestFlight)

@@ -22,6 +22,8 @@
 #include <unistd.h>
 #endif
 
+using testsupport::NoHandlers;
+
 class TestImage : public QObject {
     Q_OBJECT
 private slots:
@@ -232,13 +234,6 @@ QImage testPicture(QImage::Format format, QSize size = QSize(63, 48))
             picture.setPixelColor(x, y, QColor(x * 4, y * 5, (x * y) % 256, x < 16 ? 255 : (x < 40 ? 128 : 0)));
     return picture;
 }
-
-struct NoHandlers : vcl::HandlerResolver {
-    vcl::Handler resolveHandler(const QString& name) override
-    {
-        throw vcl::LayoutError("no handler " + name.toStdString());
-    }
-};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // The gauge shows its clamped value and the lamps it calls for, sharp at any resolution, and repaints only on a change.
+#include "testsupport.h"
 #include "vcl/Forms.h"
 #include "vcl/Meter.h"
 
@@ -7,14 +8,9 @@
 #include <QFile>
 #include <QImage>
 
-namespace {
+using testsupport::NoHandlers;
 
-struct NoHandlers : vcl::HandlerResolver {
-    vcl::Handler resolveHandler(const QString& name) override
-    {
-        throw vcl::LayoutError("the gauge has no handler " + name.toStdString());
-    }
-};
+namespace {
 
 bool applyProperties(vcl::TMeter& meter, const QList<vcl::LayoutProperty>& properties)
 {

@@ -9,9 +9,6 @@ using testsupport::GameWindows;
 
 namespace {
 
-const QString kSicher = QStringLiteral("Die Raumfähre ist sicher gelandet.");
-const QString kAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
-
 void click(QWidget* widget)
 {
     QVERIFY(widget->isVisible());
@@ -91,7 +88,7 @@ void TestSimWindow::crashOnMarsAndTheFireball()
     QCOMPARE(Form1->g, 3.69);
     Form1->hoehe = 3000;
     click(Form1->startKnopf);
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->Meldung->caption(), kAbsturz, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->Meldung->caption(), meldungAbsturz, 10000);
     QVERIFY(!Form1->Timer1->enabled());
     QVERIFY(Form1->Timer3->enabled());
     QCOMPARE(Form1->hoehe, 0.0);
@@ -138,7 +135,7 @@ void TestSimWindow::safeLandingWithThrustAndParachute()
     click(Form1->treibstoffBox);
     QVERIFY(!Form1->treibstoffBox->checked());
 
-    QTRY_COMPARE_WITH_TIMEOUT(Form1->Meldung->caption(), kSicher, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(Form1->Meldung->caption(), meldungSicher, 20000);
     QVERIFY(Form1->velocity <= 15);
     QVERIFY(Form1->treibstoff < 10000);
     // A safe landing has nothing to burn.
@@ -238,7 +235,7 @@ void TestSimWindow::resetWhileTheAfterLandingPassIsPending()
     QVERIFY(Form1->CrashBild->isVisible());
     click(Form1->startKnopf);
     berechnen();
-    QCOMPARE(Form1->Meldung->caption(), kAbsturz);
+    QCOMPARE(Form1->Meldung->caption(), meldungAbsturz);
     QVERIFY(Form1->Timer3->enabled());
 
     // Reset leaves the fireball and the pending pass alone...

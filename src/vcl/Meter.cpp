@@ -1,6 +1,7 @@
 #include "Meter.h"
 
 #include "Accessible.h"
+#include "Halo.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -405,16 +406,8 @@ void TMeter::paintLamp(QPainter& painter, QPointF centre, bool lit) const
     const QColor body = toQColor(lit ? m_lampActive : m_lampPassive);
     const QColor white(255, 255, 255), black(0, 0, 0);
     painter.setPen(Qt::NoPen);
-    if (lit) {
-        QColor glow = body;
-        QRadialGradient halo(centre, r * 2.2);
-        glow.setAlpha(120);
-        halo.setColorAt(0.4, glow);
-        glow.setAlpha(0);
-        halo.setColorAt(1, glow);
-        painter.setBrush(halo);
-        painter.drawEllipse(centre, r * 2.2, r * 2.2);
-    }
+    if (lit)
+        paintHalo(painter, centre, r * 2.2, body, 120, 0.4);
     painter.setBrush(QColor(0, 0, 0, 170));
     painter.drawEllipse(centre, r + 1, r + 1);
 

@@ -1,6 +1,8 @@
 // The switches, lamps, gauges and screws on the cockpit's panels.
 #include "Cockpit.h"
 
+#include "vcl/Halo.h"
+
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -56,17 +58,8 @@ void drawRecess(QPainter& p, const QPainterPath& shape)
 
 void drawLamp(QPainter& p, QPointF c, qreal r, QColor colour, bool on)
 {
-    p.setPen(Qt::NoPen);
-    if (on) {
-        QRadialGradient halo(c, r * 4.5);
-        QColor h = colour;
-        h.setAlpha(90);
-        halo.setColorAt(0, h);
-        h.setAlpha(0);
-        halo.setColorAt(1, h);
-        p.setBrush(halo);
-        p.drawEllipse(c, r * 4.5, r * 4.5);
-    }
+    if (on)
+        vcl::paintHalo(p, c, r * 4.5, colour, 90);
     QRadialGradient dome(c + QPointF(-r * 0.3, -r * 0.3), r * 1.3);
     if (on) {
         dome.setColorAt(0, QColor(255, 255, 255));
@@ -116,17 +109,8 @@ void drawKey(QPainter& p, const QRectF& r, QColor lamp, bool on)
     p.setBrush(g);
     p.drawRoundedRect(r, 4, 4);
     const QRectF bar(r.left() + 6, r.top() + 5, r.width() - 12, 4);
-    if (on) {
-        QRadialGradient halo(bar.center(), r.width() * 0.6);
-        QColor h = lamp;
-        h.setAlpha(70);
-        halo.setColorAt(0, h);
-        h.setAlpha(0);
-        halo.setColorAt(1, h);
-        p.setPen(Qt::NoPen);
-        p.setBrush(halo);
-        p.drawEllipse(bar.center(), r.width() * 0.6, r.width() * 0.6);
-    }
+    if (on)
+        vcl::paintHalo(p, bar.center(), r.width() * 0.6, lamp, 70);
     p.setPen(Qt::NoPen);
     p.setBrush(on ? lamp.lighter(120) : lamp.darker(450));
     p.drawRoundedRect(bar, 1.5, 1.5);
