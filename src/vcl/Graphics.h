@@ -71,6 +71,10 @@ private:
 // hold that kind of picture.
 QImage readPicture(const QString& fileName);
 
+// The name of a picture's twice-size companion, Qt's way: "Mars.png" gives
+// "Mars@2x.png".
+QString doubleSizeName(const QString& fileName);
+
 // A picture file read whole, so that a bad one is refused before anything
 // that shows it changes.
 struct PictureFile {
