@@ -159,6 +159,14 @@ std::vector<Job> plan(const std::vector<Picture>& table, const std::vector<std::
         if (!drawn.contains(name))
             throw std::invalid_argument("no picture is drawn as " + name);
     }
+    // A screen shows one size or the other, so a picture comes in both.
+    for (const std::string& name : names) {
+        const auto [base, scale] = scaleIn(name);
+        const size_t dot = base.rfind('.');
+        const std::string twice = dot == std::string::npos ? "" : base.substr(0, dot) + "@2x" + base.substr(dot);
+        if (!asked.contains(scale == 1 ? twice : base))
+            throw std::invalid_argument("picture named without its other size: " + name);
+    }
     return jobs;
 }
 
