@@ -209,9 +209,11 @@ int main(int argc, char* argv[])
     const auto [game50, gameList] = summary(gameCpu);
     const auto [floor50, floorList] = summary(floorCpu);
     const bool pass = game50 <= 1.0;
-    std::printf("bench_idle: game, 3 windows open: CPU median %.2f %% of one core (%s; goal <= 1 %%) %s  "
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    std::printf("bench_idle: scale %s, game, 3 windows open: CPU median %.2f %% of one core (%s; goal <= 1 %%) %s  "
                 "wake-ups %.0f/s\n",
-                game50, gameList.c_str(), pass ? "PASS" : "FAIL", summary(gameWakeups).first);
+                scale && *scale ? scale : "1", game50, gameList.c_str(), pass ? "PASS" : "FAIL",
+                summary(gameWakeups).first);
     std::printf("bench_idle: floor, bare window woken every 10 ms: CPU median %.2f %% (%s)  wake-ups %.0f/s  "
                 "game/floor %.2f\n",
                 floor50, floorList.c_str(), summary(floorWakeups).first, game50 / floor50);
