@@ -49,9 +49,13 @@ std::string waitForWindow(const std::string& title)
     return xdotool("search --sync --onlyvisible --name '^" + title + "$'");
 }
 
+// At a point given in the window's units; xdotool counts the screen's pixels.
 void clickAt(const std::string& window, int x, int y)
 {
-    xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    const char* setting = std::getenv("QT_SCALE_FACTOR");
+    const double scale = setting && *setting ? std::atof(setting) : 1.0;
+    const auto pixels = [scale](int v) { return std::to_string(int(v * scale + 0.5)); };
+    xdotool("mousemove --window " + window + " " + pixels(x) + " " + pixels(y) + " click 1");
     std::this_thread::sleep_for(300ms);
 }
 

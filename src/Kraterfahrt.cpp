@@ -17,8 +17,10 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
     QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
     // The sharper icon only where some screen can show it.
-    if (app.devicePixelRatio() > 1)
+    if (app.devicePixelRatio() > 1) {
+        vcl::useTwiceSizePictures();
         icon.addPixmap(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon@2x.pixels"))));
+    }
     QApplication::setWindowIcon(icon);
 
     vcl::TApplication application;

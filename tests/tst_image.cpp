@@ -303,6 +303,8 @@ void TestImage::builtInPictures()
     value.text = name;
     QVERIFY(image.setLayoutProperty(QStringLiteral("Picture"), value, handlers));
     image.setAnimate(true);
+    // At one pixel per unit the twice-size pictures are not even registered.
+    QVERIFY(!QFile::exists(QStringLiteral(":/pictures/") + vcl::doubleSizeName(name)));
 
     if (name.endsWith(u".pixels")) {
         const QResource resource(path);

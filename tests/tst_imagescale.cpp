@@ -76,13 +76,16 @@ double doubledShare(const QImage& small, const QImage& twice)
 }
 
 // What a window of two pixels per unit shows: the picture drawn at its size
-// in units over the background, as the window's painter draws it.
+// in units over the background, copied as it is when it has two pixels per
+// unit, smoothly enlarged when it has one.
 QImage shownAtTwice(const QImage& picture, QSize units)
 {
     QImage expected(units * 2, QImage::Format_RGB32);
     expected.setDevicePixelRatio(2);
     expected.fill(kBackground);
-    QPainter(&expected).drawImage(QRect(QPoint(), units), picture, picture.rect());
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.size() != units * 2);
+    painter.drawImage(QRect(QPoint(), units), picture, picture.rect());
     return expected;
 }
 

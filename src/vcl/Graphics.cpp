@@ -171,6 +171,22 @@ FontWarmUp::~FontWarmUp()
     delete d;
 }
 
+}  // namespace vcl
+
+// Outside any namespace, as Qt's resource functions are declared.
+static void registerTwiceSizePictures()
+{
+    Q_INIT_RESOURCE(pictures_2x);
+}
+
+namespace vcl {
+
+void useTwiceSizePictures()
+{
+    static const bool registered = (registerTwiceSizePictures(), true);
+    Q_UNUSED(registered);
+}
+
 QString doubleSizeName(const QString& fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(u'.');

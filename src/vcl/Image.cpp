@@ -96,8 +96,12 @@ void TImage::setPicture(const QString& source, Origin origin)
     // A built-in companion is known to be whole; one beside a file is only
     // a candidate until it has been read.
     QString twice = doubleSizeName(source);
-    if (origin == Origin::BuiltIn && !QFile::exists(twice))
-        twice.clear();
+    if (origin == Origin::BuiltIn) {
+        if (devicePixelRatioF() > 1)
+            useTwiceSizePictures();
+        if (!QFile::exists(twice))
+            twice.clear();
+    }
 
     m_movie.reset();
     m_frameChanges.clear();
@@ -251,29 +255,29 @@ void TImage::updateMovie()
 
 namespace {
 
-// The spots where two frames differ, in squares of kTile units: fine enough
+// The spots where two frames differ, in squares of 8 units: fine enough
 // to skip what stays, coarse enough to keep the region simple to paint.
 // Frames drawn at scale pixels per unit give spots in units.
 QRegion changedSpots(const QImage& before, const QImage& after, int scale)
 {
-    const int kTile = 8 * scale;
+    const int tile = 8 * scale;
     if (before.size() != after.size())
         return QRect(QPoint(), after.size() / scale);
     const QImage a = before.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage b = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = a.width(), h = a.height();
-    const int columns = (w + kTile - 1) / kTile;
+    const int columns = (w + tile - 1) / tile;
     QRegion changed;
     std::vector<bool> dirty(static_cast<size_t>(columns));
-    for (int top = 0; top < h; top += kTile) {
-        const int bottom = std::min(top + kTile, h);
+    for (int top = 0; top < h; top += tile) {
+        const int bottom = std::min(top + tile, h);
         std::fill(dirty.begin(), dirty.end(), false);
         for (int y = top; y < bottom; ++y) {
             const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
             const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
             for (int x = 0; x < w; ++x)
                 if (rowA[x] != rowB[x])
-                    dirty[size_t(x / kTile)] = true;
+                    dirty[size_t(x / tile)] = true;
         }
         for (int c = 0; c < columns;) {
             if (!dirty[size_t(c)]) {
@@ -283,7 +287,7 @@ QRegion changedSpots(const QImage& before, const QImage& after, int scale)
             const int first = c;
             while (c < columns && dirty[size_t(c)])
                 ++c;
-            changed += QRect(first * kTile / scale, top / scale, (std::min(c * kTile, w) - first * kTile + scale - 1) / scale,
+            changed += QRect(first * tile / scale, top / scale, (std::min(c * tile, w) - first * tile + scale - 1) / scale,
                              (bottom - top + scale - 1) / scale);
         }
     }
@@ -335,13 +339,16 @@ void drawPart(QPainter& painter, const QRect& target, const QImage& picture, con
 }  // namespace
 
 // A picture drawn at scale pixels per unit fills a target of its size in
-// units; on a screen of the same density that is a plain copy.
+// units; on a screen of the same density that is a plain copy, on any
+// other (150 %) it is resampled smoothly rather than by dropping pixels.
 template <class Picture>
 void TImage::paintPicture(const Picture& picture, int scale, const QRegion& region)
 {
     if (picture.isNull())
         return;
     QPainter painter(this);
+    if (devicePixelRatioF() != scale)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSize size = picture.size() / scale;
     const QPoint origin = pictureOrigin(size);
     const auto pixels = [scale](const QRect& r) { return QRect(r.topLeft() * scale, r.size() * scale); };
