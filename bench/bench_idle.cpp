@@ -50,9 +50,13 @@ std::string waitForWindow(const std::string& title)
     return xdotool("search --sync --onlyvisible --name '^" + title + "$'");
 }
 
+// At a point given in the window's units; xdotool counts the screen's pixels.
 void clickAt(const std::string& window, int x, int y)
 {
-    xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    const char* setting = std::getenv("QT_SCALE_FACTOR");
+    const double scale = setting && *setting ? std::atof(setting) : 1.0;
+    const auto pixels = [scale](int v) { return std::to_string(int(v * scale + 0.5)); };
+    xdotool("mousemove --window " + window + " " + pixels(x) + " " + pixels(y) + " click 1");
     std::this_thread::sleep_for(300ms);
 }
 
@@ -208,9 +212,11 @@ int main(int argc, char* argv[])
     const auto [game50, gameList] = summary(gameCpu);
     const auto [floor50, floorList] = summary(floorCpu);
     const bool pass = game50 <= 1.0;
-    std::printf("bench_idle: game, 3 windows open: CPU median %.2f %% of one core (%s; goal <= 1 %%) %s  "
+    const char* scale = std::getenv("QT_SCALE_FACTOR");
+    std::printf("bench_idle: scale %s, game, 3 windows open: CPU median %.2f %% of one core (%s; goal <= 1 %%) %s  "
                 "wake-ups %.0f/s\n",
-                game50, gameList.c_str(), pass ? "PASS" : "FAIL", summary(gameWakeups).first);
+                scale && *scale ? scale : "1", game50, gameList.c_str(), pass ? "PASS" : "FAIL",
+                summary(gameWakeups).first);
     std::printf("bench_idle: floor, bare window woken every 10 ms: CPU median %.2f %% (%s)  wake-ups %.0f/s  "
                 "game/floor %.2f\n",
                 floor50, floorList.c_str(), summary(floorWakeups).first, game50 / floor50);

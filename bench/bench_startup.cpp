@@ -202,10 +202,20 @@ int main(int argc, char* argv[])
 
     const double timeRatio = median(gameMs) / median(bareMs);
     const double rssRatio = double(median(gameKiB)) / double(median(bareKiB));
-    const bool timePass = timeRatio <= 1.5, rssPass = rssRatio <= 1.6;
-    std::printf("bench_startup: %d runs each  first frame median game %.1f ms  bare %.1f ms  ratio %.2f (goal <= 1.5) %s\n",
-                runs, median(gameMs), median(bareMs), timeRatio, timePass ? "PASS" : "FAIL");
-    std::printf("bench_startup: peak RSS median game %.1f MiB  bare %.1f MiB  ratio %.2f (goal <= 1.6) %s\n",
-                median(gameKiB) / 1024.0, median(bareKiB) / 1024.0, rssRatio, rssPass ? "PASS" : "FAIL");
+    // Both programs inherit the scale. At 1 the game's twice-size pictures
+    // must cost nothing; above it they are read and take their room, and
+    // only memory has a goal.
+    const char* scaleSetting = std::getenv("QT_SCALE_FACTOR");
+    const std::string scale = scaleSetting && *scaleSetting ? scaleSetting : "1";
+    const bool unscaled = std::atof(scale.c_str()) <= 1.0;
+    const double timeGoal = unscaled ? 1.25 : 1e9, rssGoal = unscaled ? 1.3 : 2.0;
+    const bool timePass = timeRatio <= timeGoal, rssPass = rssRatio <= rssGoal;
+    std::printf("bench_startup: scale %s, %d runs each  first frame median game %.1f ms  bare %.1f ms  ratio %.2f "
+                "(goal %s) %s\n",
+                scale.c_str(), runs, median(gameMs), median(bareMs), timeRatio, unscaled ? "<= 1.25" : "none",
+                timePass ? "PASS" : "FAIL");
+    std::printf("bench_startup: scale %s, peak RSS median game %.1f MiB  bare %.1f MiB  ratio %.2f (goal <= %.2g) %s\n",
+                scale.c_str(), median(gameKiB) / 1024.0, median(bareKiB) / 1024.0, rssRatio, rssGoal,
+                rssPass ? "PASS" : "FAIL");
     return timePass && rssPass ? 0 : 1;
 }

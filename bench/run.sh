@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of an existing build, each on its own virtual X display,
 # and prints their figures beside their goals. Builds nothing: build the
-# `benchmarks` target first. Takes about four minutes.
+# `benchmarks` target first. Takes about seven minutes.
 #   bench/run.sh [build-dir]      (default: build)
+# Start-up and idle run at scale 1 and again at QT_SCALE_FACTOR=2.
 # CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS, IDLE_SECONDS and IDLE_ROUNDS
 # override the defaults (600, 2000, 15, 20, 3). Exits non-zero when a
 # benchmark could not run or a goal was missed. Each benchmark prints its
@@ -34,7 +35,7 @@ run() {
     local name=$1
     shift
     echo "== $name" >&2
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/$name" "$@" >"$log" 2>&1
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$build/bench/$name" "$@" >"$log" 2>&1
     local code=$? lines
     lines=$(grep "^$name:" "$log")
     # A benchmark that missed its goal has still measured: its figures and
@@ -52,10 +53,17 @@ run() {
     fi
 }
 
+screen=1280x1024
 run bench_clock "${CLOCK_TICKS:-600}"
 run bench_tick "${TICK_ITERATIONS:-2000}"
 run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
 run bench_idle "${IDLE_SECONDS:-20}" "${IDLE_ROUNDS:-3}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
+# At two pixels per unit, as a 4K laptop at 200 %: game and bare window alike.
+screen=2560x2048
+export QT_SCALE_FACTOR=2
+run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
+run bench_idle "${IDLE_SECONDS:-20}" "${IDLE_ROUNDS:-3}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
+unset QT_SCALE_FACTOR
 
 echo
 echo "Summary ($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"

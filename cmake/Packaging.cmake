@@ -31,9 +31,14 @@ if(NOT WIN32)
     configure_file(${PROJECT_SOURCE_DIR}/data/kraterfahrt.sh.in ${packaging_dir}/kraterfahrt @ONLY)
     install(PROGRAMS ${packaging_dir}/kraterfahrt DESTINATION ${launcher_dir})
 
+    # Each size also at twice its pixels, in the theme's directory for
+    # screens with two pixels per unit.
     foreach(size IN LISTS KRATERFAHRT_ICON_SIZES)
         install(FILES ${PROJECT_BINARY_DIR}/src/pictures/icon-${size}.png
                 DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+                RENAME ${KRATERFAHRT_APP_ID}.png)
+        install(FILES ${PROJECT_BINARY_DIR}/src/pictures/icon-${size}@2x.png
+                DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}@2/apps
                 RENAME ${KRATERFAHRT_APP_ID}.png)
     endforeach()
 

@@ -15,7 +15,13 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
-    QApplication::setWindowIcon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
+    QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
+    // The sharper icon only where some screen can show it.
+    if (app.devicePixelRatio() > 1) {
+        vcl::useTwiceSizePictures();
+        icon.addPixmap(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon@2x.pixels"))));
+    }
+    QApplication::setWindowIcon(icon);
 
     vcl::TApplication application;
     vcl::Application()->Initialize();

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # An install into any prefix holds the program, its data, its launcher, its manual and icons, and a desktop entry
 # that starts it through the launcher; the launcher starts the program in its data from any directory.
-#   install_check.sh <cmake> <build-dir> <app-id> <datadir> <mandir> <icon-size>...
+#   install_check.sh <cmake> <build-dir> <app-id> <datadir> <mandir>
+# The pictures to find are the build's own list, <build-dir>/pictures.txt.
 set -euo pipefail
 cmake=$1 build=$2 app_id=$3 datadir=$4 mandir=$5
-shift 5
-icon_sizes=("$@")
+pictures() { sed -n "s/^$1 //p" "$build/pictures.txt"; }
+[ -n "$(pictures body)" ] && [ -n "$(pictures icon)" ] || { echo "FAIL: no picture list in $build"; exit 1; }
 
 prefix=$(mktemp -d)
 elsewhere=$(mktemp -d)
@@ -29,7 +30,7 @@ metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
 
 [ -x "$launcher" ] || fail "launcher $launcher missing or not executable"
 [ -x "$program" ] || fail "program $program missing or not executable"
-for name in Mond.png Mars.png Merkur.png Venus.png Europa.png 186f.png 452b.png Programmhilfe.pdf; do
+for name in $(pictures body) Programmhilfe.pdf; do
     expect_file "$data_dir/$name"
 done
 for page in "$prefix/$mandir/man6/kraterfahrt.6.gz" "$prefix/$mandir/de/man6/kraterfahrt.6.gz"; do
@@ -41,11 +42,15 @@ expect_file "$prefix/$datadir/doc/kraterfahrt/changelog.gz"
 expect_file "$entry"
 expect_file "$metainfo"
 
-for size in "${icon_sizes[@]}"; do
-    icon=$prefix/$datadir/icons/hicolor/${size}x$size/apps/$app_id.png
+# icon-N.png in the theme's NxN, icon-N@2x.png in its NxN@2 at twice the pixels.
+for name in $(pictures icon); do
+    size=${name#icon-} size=${size%%[@.]*}
+    dir=${size}x$size pixels=$size
+    [[ $name != *@2x.* ]] || dir=${size}x$size@2 pixels=$((size * 2))
+    icon=$prefix/$datadir/icons/hicolor/$dir/apps/$app_id.png
     expect_file "$icon"
-    [ ! -f "$icon" ] || file -b "$icon" | grep -q "^PNG image data, $size x $size," \
-        || fail "icon is not a ${size}x$size PNG: $(file -b "$icon")"
+    [ ! -f "$icon" ] || file -b "$icon" | grep -q "^PNG image data, $pixels x $pixels," \
+        || fail "icon is not a ${pixels}x$pixels PNG: $(file -b "$icon")"
 done
 
 if [ -f "$entry" ]; then

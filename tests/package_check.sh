@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package passes lintian, pulls in the fonts, the document opener and Qt, carries everything an install
 # does, and, unpacked, plays from any directory: its launcher finds the body pictures without an error box.
-#   package_check.sh <cpack> <build-dir> <app-id> <icon-size>...
+#   package_check.sh <cpack> <build-dir> <app-id>
+# The pictures to find are the build's own list, <build-dir>/pictures.txt.
 set -euo pipefail
 cpack=$1 build=$2 app_id=$3
-shift 3
-icon_sizes=("$@")
+pictures() { sed -n "s/^$1 //p" "$build/pictures.txt"; }
+[ -n "$(pictures body)" ] && [ -n "$(pictures icon)" ] || { echo "FAIL: no picture list in $build"; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -39,12 +40,17 @@ for path in ./usr/games/kraterfahrt ./usr/lib/games/kraterfahrt/Kraterfahrt \
     ./usr/share/metainfo/$app_id.metainfo.xml \
     ./usr/share/man/man6/kraterfahrt.6.gz ./usr/share/man/de/man6/kraterfahrt.6.gz \
     ./usr/share/doc/kraterfahrt/copyright ./usr/share/doc/kraterfahrt/changelog.gz \
-    ./usr/share/games/kraterfahrt/{Mond,Mars,Merkur,Venus,Europa,186f,452b}.png \
     ./usr/share/games/kraterfahrt/Programmhilfe.pdf; do
     grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
-for size in "${icon_sizes[@]}"; do
-    path=./usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
+for name in $(pictures body); do
+    grep -qxF "./usr/share/games/kraterfahrt/$name" <<<"$contents" || fail "package lacks body picture $name"
+done
+for name in $(pictures icon); do
+    size=${name#icon-} size=${size%%[@.]*}
+    dir=${size}x$size
+    [[ $name != *@2x.* ]] || dir=${size}x$size@2
+    path=./usr/share/icons/hicolor/$dir/apps/$app_id.png
     grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
 

@@ -1,6 +1,7 @@
 // Pictures are replaced only when the new one loads whole, say why one does
 // not, and show exactly as they decode, still or animated, from files, from
 // the program's resources and from raw pixel files.
+#include "PictureList.h"
 #include "testsupport.h"
 #include "vcl/Pixels.h"
 
@@ -279,8 +280,9 @@ void TestImage::pixelFiles()
 void TestImage::builtInPictures_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char* name : {"cockpit.gif", "fireball.gif", "digitrain.gif", "planet.png", "starfield.pixels",
-                             "emblem.pixels", "logo.pixels", "windowicon.pixels"})
+    for (const char* name : kraterfahrt::builtinPictures)
+        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const char* name : kraterfahrt::builtinStills)
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -298,6 +300,8 @@ void TestImage::builtInPictures()
     value.text = name;
     QVERIFY(image.setLayoutProperty(QStringLiteral("Picture"), value, handlers));
     image.setAnimate(true);
+    // At one pixel per unit the twice-size pictures are not even registered.
+    QVERIFY(!QFile::exists(QStringLiteral(":/pictures/") + vcl::doubleSizeName(name)));
 
     if (name.endsWith(u".pixels")) {
         const QResource resource(path);

@@ -171,6 +171,31 @@ FontWarmUp::~FontWarmUp()
     delete d;
 }
 
+}  // namespace vcl
+
+// Outside any namespace, as Qt's resource functions are declared.
+static void registerTwiceSizePictures()
+{
+    Q_INIT_RESOURCE(pictures_2x);
+}
+
+namespace vcl {
+
+void useTwiceSizePictures()
+{
+    static const bool registered = (registerTwiceSizePictures(), true);
+    Q_UNUSED(registered);
+}
+
+QString doubleSizeName(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const qsizetype slash = std::max(fileName.lastIndexOf(u'/'), fileName.lastIndexOf(u':'));
+    if (dot <= slash + 1)
+        return fileName + QStringLiteral("@2x");
+    return fileName.left(dot) + QStringLiteral("@2x") + fileName.mid(dot);
+}
+
 QImage readPicture(const QString& fileName)
 {
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();

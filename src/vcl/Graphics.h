@@ -71,6 +71,15 @@ private:
 // hold that kind of picture.
 QImage readPicture(const QString& fileName);
 
+// Makes the program's twice-size pictures (":/pictures/name@2x.ext")
+// available; until then they cost nothing. Call once a screen of more than
+// one pixel per unit is to show a built-in picture.
+void useTwiceSizePictures();
+
+// The name of a picture's twice-size companion, Qt's way: "Mars.png" gives
+// "Mars@2x.png".
+QString doubleSizeName(const QString& fileName);
+
 // A picture file read whole, so that a bad one is refused before anything
 // that shows it changes.
 struct PictureFile {

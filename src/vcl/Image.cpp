@@ -93,16 +93,31 @@ void TImage::setPicture(const QString& source, Origin origin)
     }
     if (size.isEmpty())  // a layout naming a picture the program lacks
         throw pictureError(source, QStringLiteral("Das Programm enthält kein solches Bild."));
+    // A built-in companion is known to be whole; one beside a file is only
+    // a candidate until it has been read.
+    QString twice = doubleSizeName(source);
+    if (origin == Origin::BuiltIn) {
+        if (devicePixelRatioF() > 1)
+            useTwiceSizePictures();
+        if (!QFile::exists(twice))
+            twice.clear();
+    }
 
     m_movie.reset();
     m_frameChanges.clear();
     m_shownFrame = -1;
     m_shownImage = QImage();
     m_source = source;
+    m_twice = twice;
+    m_twiceChecked = origin == Origin::BuiltIn;
     m_size = size;
     m_still = drawableForm(std::move(first));
+    m_stillTwice = QImage();
     m_frameCount = frameCount;
     ++m_serial;
+    // Read beside the file it belongs to, while that is the one just loaded.
+    if (origin == Origin::File && wantedScale() == 2)
+        twiceUsable();
     if (m_autoSize)
         resize(m_size);
     updateOpacity();
@@ -110,13 +125,43 @@ void TImage::setPicture(const QString& source, Origin origin)
     update();
 }
 
-const QImage& TImage::still()
+int TImage::wantedScale() const
 {
+    return !m_twice.isEmpty() && devicePixelRatioF() > 1 ? 2 : 1;
+}
+
+bool TImage::twiceUsable()
+{
+    if (!m_twiceChecked) {
+        m_twiceChecked = true;
+        try {
+            PictureFile file = readPictureFile(m_twice);
+            if (file.size == m_size * 2 && file.frameCount == m_frameCount)
+                m_stillTwice = drawableForm(std::move(file.first));
+        } catch (const std::runtime_error&) {
+            // Missing or broken: the picture itself serves, as without one.
+        }
+        if (m_stillTwice.isNull())
+            m_twice.clear();
+    }
+    return !m_twice.isEmpty();
+}
+
+std::pair<const QImage*, int> TImage::still()
+{
+    if (wantedScale() == 2 && twiceUsable()) {
+        if (m_stillTwice.isNull()) {
+            m_stillTwice = drawableForm(readPicture(m_twice));
+            updateOpacity();
+        }
+        if (!m_stillTwice.isNull())
+            return {&m_stillTwice, 2};
+    }
     if (m_still.isNull() && !m_source.isEmpty()) {
         m_still = drawableForm(readPicture(m_source));
         updateOpacity();
     }
-    return m_still;
+    return {&m_still, 1};
 }
 
 bool TImage::animate() const
@@ -136,7 +181,8 @@ void TImage::updateOpacity()
     // A picture without alpha that covers the element hides whatever lies
     // beneath, so Qt need not paint that first: the cockpit spans the whole
     // simulation window, under every read-out that changes each step.
-    const bool opaque = !m_still.isNull() && !m_still.hasAlphaChannel() && !m_movie
+    const QImage& shown = m_stillTwice.isNull() ? m_still : m_stillTwice;
+    const bool opaque = !shown.isNull() && !shown.hasAlphaChannel() && !m_movie
                         && QRect(pictureOrigin(m_size), m_size).contains(rect());
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
@@ -192,7 +238,8 @@ void TImage::updateMovie()
         return;
     }
     if (!m_movie) {
-        m_movie = std::make_unique<QMovie>(m_source, QByteArrayLiteral("gif"));
+        m_movieScale = wantedScale() == 2 && twiceUsable() ? 2 : 1;
+        m_movie = std::make_unique<QMovie>(m_movieScale == 2 ? m_twice : m_source, QByteArrayLiteral("gif"));
         m_movie->setCacheMode(QMovie::CacheAll);
         m_movie->setSpeed(m_speed);
         if (m_frameChanges.empty())
@@ -208,28 +255,29 @@ void TImage::updateMovie()
 
 namespace {
 
-// The spots where two frames differ, in squares of kTile pixels: fine enough
+// The spots where two frames differ, in squares of 8 units: fine enough
 // to skip what stays, coarse enough to keep the region simple to paint.
-QRegion changedSpots(const QImage& before, const QImage& after)
+// Frames drawn at scale pixels per unit give spots in units.
+QRegion changedSpots(const QImage& before, const QImage& after, int scale)
 {
-    constexpr int kTile = 8;
+    const int tile = 8 * scale;
     if (before.size() != after.size())
-        return QRect(QPoint(), after.size());
+        return QRect(QPoint(), after.size() / scale);
     const QImage a = before.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage b = after.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = a.width(), h = a.height();
-    const int columns = (w + kTile - 1) / kTile;
+    const int columns = (w + tile - 1) / tile;
     QRegion changed;
     std::vector<bool> dirty(static_cast<size_t>(columns));
-    for (int top = 0; top < h; top += kTile) {
-        const int bottom = std::min(top + kTile, h);
+    for (int top = 0; top < h; top += tile) {
+        const int bottom = std::min(top + tile, h);
         std::fill(dirty.begin(), dirty.end(), false);
         for (int y = top; y < bottom; ++y) {
             const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
             const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
             for (int x = 0; x < w; ++x)
                 if (rowA[x] != rowB[x])
-                    dirty[size_t(x / kTile)] = true;
+                    dirty[size_t(x / tile)] = true;
         }
         for (int c = 0; c < columns;) {
             if (!dirty[size_t(c)]) {
@@ -239,7 +287,8 @@ QRegion changedSpots(const QImage& before, const QImage& after)
             const int first = c;
             while (c < columns && dirty[size_t(c)])
                 ++c;
-            changed += QRect(first * kTile, top, std::min(c * kTile, w) - first * kTile, bottom - top);
+            changed += QRect(first * tile / scale, top / scale, (std::min(c * tile, w) - first * tile + scale - 1) / scale,
+                             (bottom - top + scale - 1) / scale);
         }
     }
     return changed;
@@ -261,7 +310,7 @@ void TImage::showMovieFrame(int frame)
     const bool learning = std::any_of(m_frameChanges.begin(), m_frameChanges.end(), unknown);
     const QImage image = learning ? m_movie->currentImage() : QImage();
     if (learning && next && !m_frameChanges[index] && !m_shownImage.isNull())
-        m_frameChanges[index] = changedSpots(m_shownImage, image);
+        m_frameChanges[index] = changedSpots(m_shownImage, image, m_movieScale);
     m_shownImage = std::any_of(m_frameChanges.begin(), m_frameChanges.end(), unknown) ? image : QImage();
     m_shownFrame = frame;
     if (next && m_frameChanges[index])
@@ -289,31 +338,39 @@ void drawPart(QPainter& painter, const QRect& target, const QImage& picture, con
 
 }  // namespace
 
+// A picture drawn at scale pixels per unit fills a target of its size in
+// units; on a screen of the same density that is a plain copy, on any
+// other (150 %) it is resampled smoothly rather than by dropping pixels.
 template <class Picture>
-void TImage::paintPicture(const Picture& picture, const QRegion& region)
+void TImage::paintPicture(const Picture& picture, int scale, const QRegion& region)
 {
     if (picture.isNull())
         return;
     QPainter painter(this);
-    const QSize size = picture.deviceIndependentSize().toSize();
+    if (devicePixelRatioF() != scale)
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSize size = picture.size() / scale;
     const QPoint origin = pictureOrigin(size);
+    const auto pixels = [scale](const QRect& r) { return QRect(r.topLeft() * scale, r.size() * scale); };
     if (region.rectCount() <= 1) {
-        drawPart(painter, QRect(origin, size), picture, QRect(QPoint(), size));
+        drawPart(painter, QRect(origin, size), picture, pixels(QRect(QPoint(), size)));
         return;
     }
     // Over a clip of many spots Qt's painter blends the whole picture span by
     // span and hands big batches of spans to helper threads; copying spot by
     // spot keeps each copy small and on this thread, and costs no clip sums.
     for (const QRect& spot : region)
-        drawPart(painter, spot, picture, spot.translated(-origin));
+        drawPart(painter, spot, picture, pixels(spot.translated(-origin)));
 }
 
 void TImage::paintEvent(QPaintEvent* event)
 {
-    if (m_movie)
-        paintPicture(m_movie->currentPixmap(), event->region());
-    else
-        paintPicture(still(), event->region());
+    if (m_movie) {
+        paintPicture(m_movie->currentPixmap(), m_movieScale, event->region());
+    } else {
+        const auto [picture, scale] = still();
+        paintPicture(*picture, scale, event->region());
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

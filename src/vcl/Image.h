@@ -1,11 +1,13 @@
 // The picture element: PNG and GIF pictures, still or animated, shown at
-// their own size.
+// their own size; sharp on screens with more than one pixel per unit, where
+// the picture has a twice-size companion (name@2x.ext) to draw from.
 #pragma once
 
 #include "Controls.h"
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QMovie;
@@ -22,7 +24,10 @@ public:
     bool isWindowed() const override { return false; }
 
     // Replaces the picture with the PNG or GIF in the file; on any failure
-    // throws std::runtime_error and keeps the old picture.
+    // throws std::runtime_error and keeps the old picture. The file alone
+    // decides that: its twice-size companion beside it is read only where
+    // the element is shown at more than one pixel per unit, and only used
+    // when it loads and has twice the size and the same frames.
     void loadFromFile(const QString& fileName);
 
     bool hasPicture() const { return !m_size.isEmpty(); }
@@ -57,17 +62,24 @@ private:
     // decoded when first drawn, or, kept as pixels, used where it lies.
     enum class Origin { File, BuiltIn };
     void setPicture(const QString& source, Origin origin);
-    const QImage& still();
+    // The still to draw at the element's pixel density, and its scale.
+    std::pair<const QImage*, int> still();
+    int wantedScale() const;
+    bool twiceUsable();
     void updateOpacity();
     void updateMovie();
     QPoint pictureOrigin(QSize size) const;
     template <class Picture>
-    void paintPicture(const Picture& picture, const QRegion& region);
+    void paintPicture(const Picture& picture, int scale, const QRegion& region);
     void showMovieFrame(int frame);
 
     QString m_source;  // file or resource the picture came from
+    QString m_twice;   // its twice-size companion; empty when there is none to use
     QSize m_size;
     QImage m_still;    // the first frame, once decoded, in the form it is drawn from
+    QImage m_stillTwice;  // the same from the companion, once needed
+    bool m_twiceChecked = false;  // a file's companion is checked once, when first needed
+    int m_movieScale = 1;
     mutable int m_frameCount = 1;  // 0 until a built-in GIF's frames are counted
     quint64 m_serial = 0;
     std::unique_ptr<QMovie> m_movie;

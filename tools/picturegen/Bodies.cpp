@@ -200,11 +200,11 @@ std::vector<std::string> bodyFiles()
     return files;
 }
 
-QImage paintBody(std::string_view file)
+QImage paintBody(std::string_view file, int scale)
 {
     for (const BodyRecipe& body : kBodies) {
         if (file == body.file)
-            return renderBody(body.look, body.surface());
+            return renderBody(body.look, body.surface(), scale);
     }
     throw std::invalid_argument("no body is drawn as " + std::string(file));
 }

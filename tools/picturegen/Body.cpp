@@ -46,22 +46,24 @@ Vec3 shadeSurface(const BodyLook& look, Vec3 n, const Mat3& back, Vec3 slope, co
 
 }  // namespace
 
-QImage renderBody(const BodyLook& look, const Surface& surface, int size)
+QImage renderBody(const BodyLook& look, const Surface& surface, int scale, int size)
 {
     constexpr int kSub = 2;  // 2x2 samples per pixel keep thin features clean
-    QImage img = blankImage(size, size);
+    const float s = float(scale);
+    QImage img = blankImage(size * scale, size * scale);
     const float centre = size * 0.5f, radius = look.radius;
     const Mat3 back = look.orient.transposed();
     const float sunLen2d = std::hypot(kSun.x, kSun.y);
-    for (int y = 0; y < size; ++y) {
+    for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < size; ++x) {
-            const float px = x + 0.5f - centre, py = centre - (y + 0.5f);
+        for (int x = 0; x < img.width(); ++x) {
+            const float px = (x + 0.5f) / s - centre, py = centre - (y + 0.5f) / s;
             const float d = std::hypot(px, py);
-            const float cover = clamp01(radius - d + 0.5f);
+            // The edge is smoothed over one pixel, whatever a unit spans.
+            const float cover = clamp01((radius - d) * s + 0.5f);
 
             float glowA = 0.f;
-            if (look.glowWidth > 0.f && d > radius - 1.f) {
+            if (look.glowWidth > 0.f && d > radius - 1.f / s) {
                 const float t = clamp01((d - radius) / look.glowWidth);
                 const float facing = (px * kSun.x + py * kSun.y) / (std::max(d, 1e-3f) * sunLen2d);
                 glowA = sq(1.f - t) * look.airStrength * (0.12f + 0.88f * smoothstep(-0.5f, 0.7f, facing));
@@ -71,8 +73,8 @@ QImage renderBody(const BodyLook& look, const Surface& surface, int size)
 
             Vec3 body;
             if (cover > 0.f) {
-                auto sphereNormal = [radius](float qx, float qy) {
-                    const float r = std::hypot(qx, qy), lim = radius - 0.3f;
+                auto sphereNormal = [radius, s](float qx, float qy) {
+                    const float r = std::hypot(qx, qy), lim = radius - 0.3f / s;
                     if (r > lim) {
                         qx *= lim / r;
                         qy *= lim / r;
@@ -87,7 +89,8 @@ QImage renderBody(const BodyLook& look, const Surface& surface, int size)
                     look.bump > 0.f ? reliefSlope(look.orient.apply(sphereNormal(px, py)), surface.height) : Vec3{};
                 for (int sy = 0; sy < kSub; ++sy) {
                     for (int sx = 0; sx < kSub; ++sx) {
-                        const Vec3 n = sphereNormal(px + (sx + 0.5f) / kSub - 0.5f, py + (sy + 0.5f) / kSub - 0.5f);
+                        const Vec3 n = sphereNormal(px + (sx + 0.5f) / kSub / s - 0.5f / s,
+                                                    py + (sy + 0.5f) / kSub / s - 0.5f / s);
                         body = body + shadeSurface(look, n, back, slope, surface.albedo);
                     }
                 }

@@ -32,6 +32,7 @@ struct Surface {
     std::function<float(Vec3)> height = [](Vec3) { return 0.f; };
 };
 
-QImage renderBody(const BodyLook& look, const Surface& surface, int size = 100);
+// A size x size picture in the look's units, traced at scale pixels per unit.
+QImage renderBody(const BodyLook& look, const Surface& surface, int scale, int size = 100);
 
 }  // namespace picturegen

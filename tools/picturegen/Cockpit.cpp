@@ -183,29 +183,35 @@ void paintCockpitLights(QPainter& p, int frame)
 
 }  // namespace
 
-std::vector<QImage> paintCockpit()
+std::vector<QImage> paintCockpit(int scale)
 {
-    QImage base = paintSky();
+    QImage base = paintSky(scale);
     {
         QPainter p(&base);
         p.setRenderHint(QPainter::Antialiasing);
+        if (scale != 1)
+            p.scale(scale, scale);
         p.translate(kCockpitShift);
         paintCockpitStatic(p);
     }
     // Darken the corners a little so the eye settles on the middle.
-    QImage vignette = blankImage(kCockpitW, kCockpitH);
+    QImage vignette = blankImage(kCockpitW * scale, kCockpitH * scale);
     {
         QPainter p(&vignette);
+        if (scale != 1)
+            p.scale(scale, scale);
         QRadialGradient g(QPointF(501, 290) + kCockpitShift, 720);
         g.setColorAt(0.55, QColor(0, 0, 0, 0));
         g.setColorAt(1.0, QColor(0, 0, 0, 120));
-        p.fillRect(vignette.rect(), g);
+        p.fillRect(QRect(0, 0, kCockpitW, kCockpitH), g);
     }
     std::vector<QImage> frames;
     for (int f = 0; f < 4; ++f) {
         QImage img = base.copy();
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        if (scale != 1)
+            p.scale(scale, scale);
         p.translate(kCockpitShift);
         paintCockpitLights(p, f);
         p.resetTransform();

@@ -29,7 +29,7 @@ QPainterPath consoleShape();
 // Sky behind the canopy: deep blue gradient, a faint band of nebula,
 // stars, and the night side of a planet with a thin sunlit crescent in
 // the lower right pane.
-QImage paintSky();
+QImage paintSky(int scale);
 
 void drawScrew(QPainter& p, QPointF c, qreal r, qreal slotDeg);
 void drawGroove(QPainter& p, QPointF a, QPointF b);

@@ -56,11 +56,13 @@ QPainterPath consoleShape()
 // Sky behind the canopy: deep blue gradient, a faint band of nebula,
 // stars, and the night side of a planet with a thin sunlit crescent in
 // the lower right pane.
-QImage paintSky()
+QImage paintSky(int scale)
 {
     constexpr int kRows = 320;  // everything lower is hidden by the console
-    std::vector<Vec3> sky(size_t(kCockpitW) * kRows);
-    auto at = [&](int x, int y) -> Vec3& { return sky[size_t(y) * kCockpitW + size_t(x)]; };
+    const float s = float(scale);
+    const int width = kCockpitW * scale, rows = kRows * scale;
+    std::vector<Vec3> sky(size_t(width) * size_t(rows));
+    auto at = [&](int x, int y) -> Vec3& { return sky[size_t(y) * size_t(width) + size_t(x)]; };
 
     // The nebula varies slowly, so a quarter-resolution grid is plenty.
     constexpr int kStep = 8;
@@ -84,25 +86,29 @@ QImage paintSky()
         const float across = (cy - (-8.f + 0.11f * cx)) * 0.994f;
         return std::exp(-sq(across / 62.f));
     };
-    for (int y = 0; y < kRows; ++y) {
-        const float cy = float(y - kCockpitShift.y());
+    for (int y = 0; y < rows; ++y) {
+        const float cy = y / s - kCockpitShift.y();
         const Vec3 base = mix(rgb(0x03040c), rgb(0x070b1c), clamp01((cy + 27.f) / 290.f));
-        for (int x = 0; x < kCockpitW; ++x) {
-            const float cx = float(x - kCockpitShift.x());
+        for (int x = 0; x < width; ++x) {
+            const float cx = x / s - kCockpitShift.x();
             const float band = bandWeight(cx, cy);
-            const float neb = band * smoothstep(0.35f, 0.75f, grid(cloud, x / float(kStep), y / float(kStep)));
-            const float lane = smoothstep(0.5f, 0.7f, grid(dust, x / float(kStep), y / float(kStep)));
+            const float gx = x / s / float(kStep), gy = y / s / float(kStep);
+            const float neb = band * smoothstep(0.35f, 0.75f, grid(cloud, gx, gy));
+            const float lane = smoothstep(0.5f, 0.7f, grid(dust, gx, gy));
             const float glow = neb * (1.f - 0.7f * lane);
             at(x, y) = base + mix(rgb(0x0e1a3a), rgb(0x2a1640), clamp01(cx / 900.f)) * (glow * 1.7f);
         }
     }
 
     Rng rng(7103);
-    auto splat = [&](float sx, float sy, float sigma, Vec3 colour) {
+    // A star is placed and sized in the picture's units and spread over
+    // however many pixels that covers.
+    auto splat = [&](float ux, float uy, float unitSigma, Vec3 colour) {
+        const float sx = ux * s, sy = uy * s, sigma = unitSigma * s;
         const int r = int(std::ceil(sigma * 3.f));
         for (int y = int(sy) - r; y <= int(sy) + r; ++y) {
             for (int x = int(sx) - r; x <= int(sx) + r; ++x) {
-                if (x < 0 || y < 0 || x >= kCockpitW || y >= kRows)
+                if (x < 0 || y < 0 || x >= width || y >= rows)
                     continue;
                 const float d2 = sq(x + 0.5f - sx) + sq(y + 0.5f - sy);
                 at(x, y) = at(x, y) + colour * std::exp(-d2 / (2.f * sigma * sigma));
@@ -139,10 +145,10 @@ QImage paintSky()
     const Vec3 light = normalize(Vec3{-0.3f, 0.45f, -1.1f});
     // Left of the tower's right shoulder and below the console top it is
     // hidden anyway, so those pixels are not worth the noise.
-    for (int y = 0; y < kRows && y - kCockpitShift.y() < 262; ++y) {
-        const float cy = y + 0.5f - kCockpitShift.y();
-        for (int x = 760 + kCockpitShift.x(); x < kCockpitW; ++x) {
-            const float cx = x + 0.5f - kCockpitShift.x();
+    for (int y = 0; y < rows && y / s - kCockpitShift.y() < 262; ++y) {
+        const float cy = (y + 0.5f) / s - kCockpitShift.y();
+        for (int x = (760 + kCockpitShift.x()) * scale; x < width; ++x) {
+            const float cx = (x + 0.5f) / s - kCockpitShift.x();
             const float dx = cx - pcx, dy = pcy - cy;
             const float d = std::hypot(dx, dy);
             if (d > pr + 40.f)
@@ -152,7 +158,7 @@ QImage paintSky()
             Vec3& px = at(x, y);
             const float halo = std::exp(-std::max(d - pr, 0.f) / 7.f) * limbLit;
             px = px + Vec3{0.3f, 0.55f, 1.f} * (0.75f * halo);
-            const float cover = clamp01(pr - d + 0.5f);
+            const float cover = clamp01((pr - d) * s + 0.5f);
             if (cover <= 0.f)
                 continue;
             Vec3 n{dx / pr, dy / pr, 0.f};
@@ -169,11 +175,11 @@ QImage paintSky()
         }
     }
 
-    QImage img(kCockpitW, kCockpitH, QImage::Format_ARGB32_Premultiplied);
+    QImage img(width, kCockpitH * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::black);
-    for (int y = 0; y < kRows; ++y) {
+    for (int y = 0; y < rows; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kCockpitW; ++x)
+        for (int x = 0; x < width; ++x)
             line[x] = packPremultiplied(at(x, y), 1.f);
     }
     return img;

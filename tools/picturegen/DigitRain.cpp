@@ -23,7 +23,7 @@ struct RainColumn {
 // the head reaches it, when the glow leaves it, when it dims and when it goes
 // dark, so a frame differs from the last in a few cells per stream rather
 // than along every trail: the console repaints little per frame.
-std::vector<QImage> paintDigitRain(const Fonts& fonts)
+std::vector<QImage> paintDigitRain(const Fonts& fonts, int scale)
 {
     constexpr int kW = 400, kH = 240, kFrames = 10, kCellW = 12, kCellH = 16;
     constexpr int kCols = kW / kCellW, kRows = kH / kCellH;
@@ -53,9 +53,11 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts)
 
     std::vector<QImage> frames;
     for (int f = 0; f < kFrames; ++f) {
-        QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+        QImage img(kW * scale, kH * scale, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::black);
         QPainter p(&img);
+        if (scale != 1)
+            p.scale(scale, scale);
         p.setRenderHint(QPainter::TextAntialiasing);
         p.setFont(font);
         for (int cx = 0; cx < kCols; ++cx) {

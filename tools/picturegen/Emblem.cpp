@@ -46,11 +46,13 @@ void drawArcText(QPainter& p, const QString& text, QPointF centre, qreal radius,
 
 }  // namespace
 
-QImage paintEmblem(const Fonts& fonts)
+QImage paintEmblem(const Fonts& fonts, int scale)
 {
-    QImage img = blankImage(250, 250);
+    QImage img = blankImage(250 * scale, 250 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1)
+        p.scale(scale, scale);
     const QPointF c(125, 125);
 
     QConicalGradient gold(c, 30);

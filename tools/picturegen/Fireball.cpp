@@ -10,8 +10,9 @@
 
 namespace picturegen {
 
-std::vector<QImage> paintFireball()
+std::vector<QImage> paintFireball(int scale)
 {
+    const float s = float(scale);
     constexpr int kW = 71, kH = 100, kFrames = 17;
     constexpr float kBaseY = 72.f;
     Rng rng(6101);
@@ -29,16 +30,17 @@ std::vector<QImage> paintFireball()
         const float cx = kW * 0.5f, cy = kBaseY - 30.f * t;  // hot gas rises
         const float heat = std::exp(-t * 2.1f);
         const float fade = 1.f - smoothstep(0.5f, 1.1f, t);
-        QImage img = blankImage(kW, kH);
-        for (int y = 0; y < kH; ++y) {
+        QImage img = blankImage(kW * scale, kH * scale);
+        for (int y = 0; y < img.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < kW; ++x) {
-                const float dx = (x + 0.5f - cx) / radius;
-                const float dy = (y + 0.5f - cy) / (radius * (1.f + 0.25f * t));
+            for (int x = 0; x < img.width(); ++x) {
+                const float ux = (x + 0.5f) / s, uy = (y + 0.5f) / s;
+                const float dx = (ux - cx) / radius;
+                const float dy = (uy - cy) / (radius * (1.f + 0.25f * t));
                 const float d = std::sqrt(dx * dx + dy * dy);
                 if (d > 1.6f)
                     continue;
-                const Vec3 q{(x + 0.5f) * 0.11f, (y + 0.5f) * 0.11f + t * 1.6f, t * 1.8f};
+                const Vec3 q{ux * 0.11f, uy * 0.11f + t * 1.6f, t * 1.8f};
                 const float n = fbm(q, 6102, 4);
                 const float body = 1.f - smoothstep(0.62f, 1.02f, d + (n - 0.5f) * 0.75f);
                 if (body <= 0.f)
@@ -60,6 +62,8 @@ std::vector<QImage> paintFireball()
         }
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        if (scale != 1)
+            p.scale(scale, scale);
         p.setPen(Qt::NoPen);
         if (f <= 1) {
             // The first flash outshines everything.

@@ -7,11 +7,13 @@
 
 namespace picturegen {
 
-QImage paintLogo(const Fonts& fonts)
+QImage paintLogo(const Fonts& fonts, int scale)
 {
-    QImage img = blankImage(250, 70);
+    QImage img = blankImage(250 * scale, 70 * scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1)
+        p.scale(scale, scale);
     const QColor cyan(0xa0, 0xff, 0xff);
     auto cyanAlpha = [&cyan](int a) { return QColor(cyan.red(), cyan.green(), cyan.blue(), a); };
 
@@ -47,7 +49,7 @@ QImage paintLogo(const Fonts& fonts)
     p.setPen(QPen(cyanAlpha(110), 1.2));
     p.setBrush(Qt::NoBrush);
     p.save();
-    p.setTransform(tilt);
+    p.setTransform(tilt, true);
     p.setClipPath(upperHalf);
     p.drawEllipse(QPointF(0, 0), 121, 25);
     p.restore();

@@ -13,18 +13,21 @@ namespace picturegen {
 
 // The files of the body pictures, in the catalogue's order.
 std::vector<std::string> bodyFiles();
-QImage paintBody(std::string_view file);
+QImage paintBody(std::string_view file, int scale);
 
-QImage paintRingedPlanet();
-QImage paintEmblem(const Fonts& fonts);
-QImage paintLogo(const Fonts& fonts);
+// Every recipe draws at its own size times scale (1, or 2 for the @2x
+// picture): geometry in the picture's own units, noise and stars sampled
+// at the finer pitch, never one pixel repeated.
+QImage paintRingedPlanet(int scale);
+QImage paintEmblem(const Fonts& fonts, int scale);
+QImage paintLogo(const Fonts& fonts, int scale);
 
 // Drawn at 256 px; every other size paints the same shapes through a scale,
 // so that small icons stay sharp instead of being shrunk from a large one.
 QImage paintIcon(int size);
-QImage paintStarfield();
-std::vector<QImage> paintDigitRain(const Fonts& fonts);
-std::vector<QImage> paintFireball();
-std::vector<QImage> paintCockpit();
+QImage paintStarfield(int scale);
+std::vector<QImage> paintDigitRain(const Fonts& fonts, int scale);
+std::vector<QImage> paintFireball(int scale);
+std::vector<QImage> paintCockpit(int scale);
 
 }  // namespace picturegen

@@ -7,7 +7,7 @@ namespace picturegen {
 
 // The default planet: a violet gas giant with rings, traced per pixel so
 // that rings and globe can cast shadows on each other.
-QImage paintRingedPlanet()
+QImage paintRingedPlanet(int scale)
 {
     constexpr int kSize = 100, kSub = 3;
     constexpr float R = 25.f;
@@ -59,16 +59,17 @@ QImage paintRingedPlanet()
         return shadowed ? c * 0.12f : c;
     };
 
-    QImage img = blankImage(kSize, kSize);
-    for (int y = 0; y < kSize; ++y) {
+    const float s = float(scale);
+    QImage img = blankImage(kSize * scale, kSize * scale);
+    for (int y = 0; y < img.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < kSize; ++x) {
+        for (int x = 0; x < img.width(); ++x) {
             Vec3 acc;
             float alpha = 0.f;
             for (int sy = 0; sy < kSub; ++sy) {
                 for (int sx = 0; sx < kSub; ++sx) {
-                    const float px = x + (sx + 0.5f) / kSub - kSize * 0.5f;
-                    const float py = kSize * 0.5f - (y + (sy + 0.5f) / kSub);
+                    const float px = x / s + (sx + 0.5f) / kSub / s - kSize * 0.5f;
+                    const float py = kSize * 0.5f - (y / s + (sy + 0.5f) / kSub / s);
                     const float r2 = px * px + py * py;
                     const bool onGlobe = r2 < R * R;
                     const float zGlobe = onGlobe ? std::sqrt(R * R - r2) : -1e9f;

@@ -13,12 +13,14 @@ namespace picturegen {
 
 // Warp streaks: lines fly out of the vanishing point and grow longer,
 // wider and brighter the further out they are.
-QImage paintStarfield()
+QImage paintStarfield(int scale)
 {
-    QImage img(800, 450, QImage::Format_ARGB32_Premultiplied);
+    QImage img(800 * scale, 450 * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    if (scale != 1)
+        p.scale(scale, scale);
     p.setCompositionMode(QPainter::CompositionMode_Plus);
     const QPointF c(400, 225);
     const qreal rMax = std::hypot(400.0, 225.0);
@@ -29,7 +31,7 @@ QImage paintStarfield()
         const qreal t = i / 8.0;
         core.setColorAt(t, QColor(255, 255, 255, int(30 * std::exp(-t * t * 5.0) * (1.0 - t))));
     }
-    p.fillRect(img.rect(), core);
+    p.fillRect(QRect(0, 0, 800, 450), core);
 
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 1100; ++i) {

@@ -7,7 +7,9 @@
 // animations go through giflib with a small quantiser of our own.
 //
 // Usage: picturegen OUTPUT_DIR PICTURE...
-// The build names every picture it wants; a picture drawn here that the
+// A name with "@2x" before its extension asks for the picture at twice its
+// own size, drawn afresh at that resolution. The build names every picture
+// it wants; a picture drawn here that the
 // build does not name, or a name nothing here draws, is an error, so the
 // two lists cannot drift apart.
 
@@ -28,7 +30,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace picturegen {
@@ -36,11 +40,13 @@ namespace {
 
 enum class Output { Png, Pixels, Gif };
 
-// What a recipe is given: the lettering fonts and, for pictures drawn at
-// several sizes, the size in pixels.
+// What a recipe is given: the lettering fonts, for pictures drawn at
+// several sizes the size in pixels, and how many pixels a unit of the
+// picture's own size spans.
 struct Request {
     const Fonts& fonts;
     int size = 0;
+    int scale = 1;
 };
 
 using Recipe = std::function<std::vector<QImage>(const Request&)>;
@@ -71,21 +77,21 @@ std::vector<Picture> pictureTable()
     rain.delayCs = 20;
 
     std::vector<Picture> table = {
-        {"cockpit.gif", Output::Gif, [](const Request&) { return paintCockpit(); }, cockpit},
-        {"digitrain.gif", Output::Gif, [](const Request& r) { return paintDigitRain(r.fonts); }, rain},
-        {"starfield.pixels", Output::Pixels, [](const Request&) { return one(paintStarfield()); }},
+        {"cockpit.gif", Output::Gif, [](const Request& r) { return paintCockpit(r.scale); }, cockpit},
+        {"digitrain.gif", Output::Gif, [](const Request& r) { return paintDigitRain(r.fonts, r.scale); }, rain},
+        {"starfield.pixels", Output::Pixels, [](const Request& r) { return one(paintStarfield(r.scale)); }},
     };
     for (const std::string& file : bodyFiles())
-        table.push_back({file, Output::Png, [file](const Request&) { return one(paintBody(file)); }});
+        table.push_back({file, Output::Png, [file](const Request& r) { return one(paintBody(file, r.scale)); }});
     std::vector<Picture> rest = {
-        {"fireball.gif", Output::Gif, [](const Request&) { return paintFireball(); }, fire},
-        {"planet.png", Output::Png, [](const Request&) { return one(paintRingedPlanet()); }},
-        {"emblem.pixels", Output::Pixels, [](const Request& r) { return one(paintEmblem(r.fonts)); }},
+        {"fireball.gif", Output::Gif, [](const Request& r) { return paintFireball(r.scale); }, fire},
+        {"planet.png", Output::Png, [](const Request& r) { return one(paintRingedPlanet(r.scale)); }},
+        {"emblem.pixels", Output::Pixels, [](const Request& r) { return one(paintEmblem(r.fonts, r.scale)); }},
         // The window's own icon, small: it is set before the first frame,
         // and at 256 px it alone would hold a quarter megabyte of pixels.
-        {"windowicon.pixels", Output::Pixels, [](const Request&) { return one(paintIcon(64)); }},
-        {"logo.pixels", Output::Pixels, [](const Request& r) { return one(paintLogo(r.fonts)); }},
-        {"icon-#.png", Output::Png, [](const Request& r) { return one(paintIcon(r.size)); }},
+        {"windowicon.pixels", Output::Pixels, [](const Request& r) { return one(paintIcon(64 * r.scale)); }},
+        {"logo.pixels", Output::Pixels, [](const Request& r) { return one(paintLogo(r.fonts, r.scale)); }},
+        {"icon-#.png", Output::Png, [](const Request& r) { return one(paintIcon(r.size * r.scale)); }},
     };
     std::move(rest.begin(), rest.end(), std::back_inserter(table));
     return table;
@@ -111,7 +117,19 @@ struct Job {
     const Picture* picture;
     std::string file;
     int size = 0;
+    int scale = 1;
 };
+
+// The name without its "@2x", and the scale it asks for.
+std::pair<std::string, int> scaleIn(std::string name)
+{
+    const size_t dot = name.rfind('.');
+    constexpr std::string_view mark = "@2x";
+    if (dot == std::string::npos || dot < mark.size() || name.compare(dot - mark.size(), mark.size(), mark) != 0)
+        return {name, 1};
+    name.erase(dot - mark.size(), mark.size());
+    return {name, 2};
+}
 
 // Every name must be drawn here and every picture drawn here must be named.
 std::vector<Job> plan(const std::vector<Picture>& table, const std::vector<std::string>& names)
@@ -125,10 +143,11 @@ std::vector<Job> plan(const std::vector<Picture>& table, const std::vector<std::
     for (const Picture& picture : table) {
         bool named = false;
         for (const std::string& name : names) {
+            const auto [base, scale] = scaleIn(name);
             const bool sized = picture.name.find('#') != std::string::npos;
-            const int size = sized ? sizeIn(picture.name, name) : 0;
-            if (sized ? size > 0 : name == picture.name) {
-                jobs.push_back({&picture, name, size});
+            const int size = sized ? sizeIn(picture.name, base) : 0;
+            if (sized ? size > 0 : base == picture.name) {
+                jobs.push_back({&picture, name, size, scale});
                 drawn.insert(name);
                 named = true;
             }
@@ -140,12 +159,20 @@ std::vector<Job> plan(const std::vector<Picture>& table, const std::vector<std::
         if (!drawn.contains(name))
             throw std::invalid_argument("no picture is drawn as " + name);
     }
+    // A screen shows one size or the other, so a picture comes in both.
+    for (const std::string& name : names) {
+        const auto [base, scale] = scaleIn(name);
+        const size_t dot = base.rfind('.');
+        const std::string twice = dot == std::string::npos ? "" : base.substr(0, dot) + "@2x" + base.substr(dot);
+        if (!asked.contains(scale == 1 ? twice : base))
+            throw std::invalid_argument("picture named without its other size: " + name);
+    }
     return jobs;
 }
 
 void make(const Job& job, const QString& dir, const Fonts& fonts)
 {
-    const std::vector<QImage> frames = job.picture->paint(Request{fonts, job.size});
+    const std::vector<QImage> frames = job.picture->paint(Request{fonts, job.size, job.scale});
     switch (job.picture->output) {
     case Output::Png:
         savePng(frames.front(), dir, job.file.c_str());
