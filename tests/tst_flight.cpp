@@ -44,6 +44,8 @@ private slots:
     void parachuteNeedsFifteen();
     void availabilityLabel_data();
     void availabilityLabel();
+    void wording_data();
+    void wording();
     void touchdown_data();
     void touchdown();
     void lastBurn_data();
@@ -162,6 +164,26 @@ void TestFlight::availabilityLabel()
     berechnen();
     QCOMPARE(Form1->FallschirmNutzbarkeit->caption(), caption);
     QCOMPARE(Form1->FallschirmNutzbarkeit->fontColor(), vcl::TColor(color));
+}
+
+// The rest of the suite compares against the game's own texts, so a slip in
+// their wording shows up only here.
+void TestFlight::wording_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("in flight") << meldungGlueck << QStringLiteral("Viel Glück!");
+    QTest::newRow("safe") << meldungSicher << QStringLiteral("Die Raumfähre ist sicher gelandet.");
+    QTest::newRow("crashed") << meldungAbsturz << QStringLiteral("Die Raumfähre ist abgestürzt.");
+    QTest::newRow("miracle") << meldungWunder
+                             << QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!");
+}
+
+void TestFlight::wording()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 void TestFlight::touchdown_data()
