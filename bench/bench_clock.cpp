@@ -70,8 +70,7 @@ void waitUntilHalfWayBetweenTenths(int intervalMs)
     const auto phase = [intervalMs] {
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() % intervalMs;
     };
-    while (phase() != intervalMs / 2) {
-    }
+    while (phase() != intervalMs / 2) {}
 }
 
 }  // namespace
@@ -124,6 +123,7 @@ int main(int argc, char* argv[])
     std::printf("bench_clock: ticks %d  simulated %.3f s  wall %.4f s  drift %+.5f %% (goal |drift| <= 0.01 %%) %s\n",
                 ticks, simS, wallS, driftPercent, pass ? "PASS" : "FAIL");
     std::printf("bench_clock: tick lateness min %.3f ms  median %.3f ms  p95 %.3f ms  max %.3f ms\n",
-                bench::percentile(lateMs, 0), bench::median(lateMs), bench::percentile(lateMs, 95), bench::percentile(lateMs, 100));
+                bench::percentile(lateMs, 0), bench::median(lateMs), bench::percentile(lateMs, 95),
+                bench::percentile(lateMs, 100));
     return pass ? 0 : 1;
 }

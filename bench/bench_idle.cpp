@@ -98,7 +98,7 @@ Usage usageOf(pid_t pid)
 }
 
 struct Sample {
-    double percent = 0;       // of one core
+    double percent = 0;  // of one core
     double wakeupsPerSecond = 0;
 };
 

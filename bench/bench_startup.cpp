@@ -94,8 +94,8 @@ private:
 
     std::string titleOf(xcb_window_t window)
     {
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            m_c, xcb_get_property(m_c, 0, window, m_netWmName, m_utf8, 0, 256), nullptr);
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, window, m_netWmName, m_utf8, 0, 256), nullptr);
         std::string title;
         if (reply)
             title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -113,8 +113,9 @@ private:
         const std::uint16_t width = geometry->width;
         const std::int16_t row = std::int16_t(geometry->height / 2);
         std::free(geometry);
-        xcb_get_image_reply_t* image = xcb_get_image_reply(
-            m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, row, width, 1, ~0u), nullptr);
+        xcb_get_image_reply_t* image =
+            xcb_get_image_reply(m_c, xcb_get_image(m_c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, row, width, 1, ~0u),
+                                nullptr);
         if (!image)
             return false;
         bool differs = false;

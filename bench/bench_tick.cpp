@@ -159,12 +159,15 @@ int main(int argc, char* argv[])
     FloorWindow floor;
     std::vector<Side> sides;
     if (only.isEmpty() || only == u"game")
-        sides.push_back({"game", Form1, [&step] {
+        sides.push_back({"game",
+                         Form1,
+                         [&step] {
                              // Back to the top of the descent well before it could land.
                              if (step++ % 200 == 0)
                                  Form1->startwerteLaden();
                              Form1->Timer1Timer();
-                         }, {}});
+                         },
+                         {}});
     if (only.isEmpty() || only == u"floor")
         sides.push_back({"floor", &floor, [&floor] { floor.tick(); }, {}});
 

@@ -195,10 +195,12 @@ void ausgeben()
 {
     TForm1& f = *Form1;
     using vcl::FormatFloat;
-    f.ausgabeZeit->setCaption(QStringLiteral("Zeit: ") + FormatFloat(QStringLiteral("##0.0"), f.zeit) + QStringLiteral(" s"));
-    f.ausgabeHoehe->setCaption(QStringLiteral("Höhe: ") + FormatFloat(QStringLiteral("##,##0.00"), f.hoehe) + QStringLiteral(" m"));
-    f.ausgabeGeschwindigkeit->setCaption(QStringLiteral("Geschw.: ") + FormatFloat(QStringLiteral("#,##0.00"), f.velocity)
-                                         + QStringLiteral(" m/s"));
+    f.ausgabeZeit->setCaption(QStringLiteral("Zeit: ") + FormatFloat(QStringLiteral("##0.0"), f.zeit)
+                              + QStringLiteral(" s"));
+    f.ausgabeHoehe->setCaption(QStringLiteral("Höhe: ") + FormatFloat(QStringLiteral("##,##0.00"), f.hoehe)
+                               + QStringLiteral(" m"));
+    f.ausgabeGeschwindigkeit->setCaption(
+        QStringLiteral("Geschw.: ") + FormatFloat(QStringLiteral("#,##0.00"), f.velocity) + QStringLiteral(" m/s"));
     f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(QStringLiteral("##,##0"), f.treibstoff)
                                     + QStringLiteral(" l"));
     if (f.hoehe > 0)

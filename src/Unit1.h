@@ -51,13 +51,13 @@ public:
     void Timer3Timer();
 
     // The lander's state. Speeds are positive towards the surface.
-    double g = 0.0;            // m/s², set by the body choice
-    double zeit = 0.0;         // s since the last (re)start
-    double hoehe = 0.0;        // m above the surface
-    double treibstoff = 0.0;   // l
-    double velocity = 0.0;     // m/s
-    bool fallschirm = false;   // parachute deployed
-    bool durchlauf = false;    // the after-landing timer has made its first pass
+    double g = 0.0;           // m/s², set by the body choice
+    double zeit = 0.0;        // s since the last (re)start
+    double hoehe = 0.0;       // m above the surface
+    double treibstoff = 0.0;  // l
+    double velocity = 0.0;    // m/s
+    bool fallschirm = false;  // parachute deployed
+    bool durchlauf = false;   // the after-landing timer has made its first pass
 
     // zeit, hoehe, treibstoff, velocity and durchlauf back to a fresh descent;
     // g, the parachute and the timers stay as they are.

@@ -9,10 +9,10 @@
 #include <array>
 
 struct Himmelskoerper {
-    QString name;            // the list item and the lookup key
-    double g;                // surface gravity, m/s²
-    QString bild;            // picture file in the current directory
-    bool fallschirmKnopf;    // whether the parachute button is shown
+    QString name;          // the list item and the lookup key
+    double g;              // surface gravity, m/s²
+    QString bild;          // picture file in the current directory
+    bool fallschirmKnopf;  // whether the parachute button is shown
 };
 
 // In the order the main menu lists them.

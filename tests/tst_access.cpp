@@ -66,22 +66,24 @@ void TestAccess::elements_data()
 
     const QVariant none;
     QTest::newRow("main menu") << "Form3" << QAccessible::Window << "Hauptmenü" << none << none << none;
-    QTest::newRow("simulation window") << "Form1" << QAccessible::Window << "Mars-landungssimulation" << none << none << none;
+    QTest::newRow("simulation window") << "Form1" << QAccessible::Window << "Mars-landungssimulation" << none << none
+                                       << none;
     QTest::newRow("console") << "Form2" << QAccessible::Window << "Konsole" << none << none << none;
     QTest::newRow("fuel bar") << "Form1.TreibstoffAnzeige" << QAccessible::ProgressBar << "Treibstoff"
                               << QVariant(10000) << QVariant(0) << QVariant(10000);
     // 1000 m/s on a scale in 100 m/s.
     QTest::newRow("speed gauge") << "Form1.GeschwindigkeitAnzeige" << QAccessible::Dial << "Geschwindigkeit"
                                  << QVariant(10.0) << QVariant(0.0) << QVariant(12.0);
-    QTest::newRow("altitude bar") << "Form1.HoeheAnzeige" << QAccessible::Slider << "Höhe"
-                                  << QVariant(0) << QVariant(0) << QVariant(50000);
-    QTest::newRow("throttle") << "Form1.Schubregulierung" << QAccessible::Slider << "Schub"
-                              << QVariant(1) << QVariant(1) << QVariant(20);
+    QTest::newRow("altitude bar") << "Form1.HoeheAnzeige" << QAccessible::Slider << "Höhe" << QVariant(0) << QVariant(0)
+                                  << QVariant(50000);
+    QTest::newRow("throttle") << "Form1.Schubregulierung" << QAccessible::Slider << "Schub" << QVariant(1)
+                              << QVariant(1) << QVariant(20);
     QTest::newRow("thruster box, named by Label3 without its arrow")
         << "Form1.treibstoffBox" << QAccessible::CheckBox << "Düsenschub aktivieren" << none << none << none;
     QTest::newRow("body list, named before a choice too")
         << "Form3.PlanetenAuswahl" << QAccessible::ComboBox << "Himmelskörper" << none << none << none;
-    QTest::newRow("command field") << "Form2.KonsoleEingabe" << QAccessible::EditableText << "Kommando" << none << none << none;
+    QTest::newRow("command field") << "Form2.KonsoleEingabe" << QAccessible::EditableText << "Kommando" << none << none
+                                   << none;
     QTest::newRow("body picture") << "Form1.PlanetAnzeige" << QAccessible::Button << "Mars" << none << none << none;
     QTest::newRow("verdict") << "Form1.Meldung" << QAccessible::Notification << meldungGlueck << none << none << none;
     QTest::newRow("read-out is a label with its text")
@@ -156,7 +158,8 @@ void TestAccess::verdictIsANotificationOfItsText()
 void TestAccess::bodyPictureActionOpensTheConsole()
 {
     QVERIFY(!Form2->isVisible());
-    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(Form1->PlanetAnzeige)->actionInterface();
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(Form1->PlanetAnzeige)->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());

@@ -6,9 +6,9 @@
 
 #include <QTemporaryDir>
 
+using testsupport::choose;
 using testsupport::GameWindows;
 using testsupport::MessageBoxCatcher;
-using testsupport::choose;
 
 class TestCatalogue : public QObject {
     Q_OBJECT
@@ -122,8 +122,8 @@ void TestCatalogue::choosing()
 void TestCatalogue::parachuteButtonFollowsTheChoice()
 {
     QVERIFY(!Form1->FallschirmKnopf->isVisibleTo(Form1));
-    const std::pair<const char*, bool> sequence[] = {
-        {"Mars", true}, {"Mond", false}, {"Mars", true}, {"Europa", false}, {"Venus", true}, {"Europa", false}};
+    const std::pair<const char*, bool> sequence[] = {{"Mars", true},    {"Mond", false}, {"Mars", true},
+                                                     {"Europa", false}, {"Venus", true}, {"Europa", false}};
     for (const auto& [name, shown] : sequence) {
         choose(QString::fromLatin1(name));
         QCOMPARE(Form1->FallschirmKnopf->isVisibleTo(Form1), shown);

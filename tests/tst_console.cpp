@@ -55,14 +55,38 @@ void TestConsole::entry_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("pending");
     QTest::addColumn<QString>("fieldAfter");
-    QTest::newRow("win") << "win" << "Kommando akzeptiert!" << "win" << "";
-    QTest::newRow("fuel") << "fuel" << "Kommando akzeptiert!" << "fuel" << "";
-    QTest::newRow("height") << "height" << "Kommando akzeptiert!" << "height" << "";
-    QTest::newRow("upper case") << "WIN" << "Kommando unbekannt!" << "" << "WIN";
-    QTest::newRow("leading space") << " win" << "Kommando unbekannt!" << "" << " win";
-    QTest::newRow("trailing space") << "win " << "Kommando unbekannt!" << "" << "win ";
-    QTest::newRow("empty") << "" << "Kommando unbekannt!" << "" << "";
-    QTest::newRow("other word") << "land" << "Kommando unbekannt!" << "" << "land";
+    QTest::newRow("win") << "win"
+                         << "Kommando akzeptiert!"
+                         << "win"
+                         << "";
+    QTest::newRow("fuel") << "fuel"
+                          << "Kommando akzeptiert!"
+                          << "fuel"
+                          << "";
+    QTest::newRow("height") << "height"
+                            << "Kommando akzeptiert!"
+                            << "height"
+                            << "";
+    QTest::newRow("upper case") << "WIN"
+                                << "Kommando unbekannt!"
+                                << ""
+                                << "WIN";
+    QTest::newRow("leading space") << " win"
+                                   << "Kommando unbekannt!"
+                                   << ""
+                                   << " win";
+    QTest::newRow("trailing space") << "win "
+                                    << "Kommando unbekannt!"
+                                    << ""
+                                    << "win ";
+    QTest::newRow("empty") << ""
+                           << "Kommando unbekannt!"
+                           << ""
+                           << "";
+    QTest::newRow("other word") << "land"
+                                << "Kommando unbekannt!"
+                                << ""
+                                << "land";
 }
 
 void TestConsole::entry()

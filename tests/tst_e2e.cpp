@@ -68,7 +68,7 @@ ToolResult runTool(const QString& program, const QStringList& arguments, int tim
     result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     if (!result.ok)
         result.error = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QStringLiteral(" failed: ")
-                       + QString::fromLocal8Bit(process.readAllStandardError());
+                     + QString::fromLocal8Bit(process.readAllStandardError());
     return result;
 }
 
@@ -157,14 +157,16 @@ void E2eTest::cleanup()
 {
     if (QTest::currentTestFailed()) {
         const ToolResult root = runTool(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                                  artefact(QStringLiteral("screen"))});
+                                                                   artefact(QStringLiteral("screen"))});
         qInfo().noquote() << "screen saved as" << artefact(QStringLiteral("screen")) << root.error;
-        const ToolResult windows = runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                      QStringLiteral("--name"), QStringLiteral(".")});
+        const ToolResult windows =
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), QStringLiteral(".")});
         for (const QByteArray& id : windows.out.split('\n')) {
             if (id.isEmpty())
                 continue;
-            const ToolResult name = runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(id)});
+            const ToolResult name =
+                runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(id)});
             qInfo().noquote() << "visible window" << id << QString::fromUtf8(name.out).trimmed();
         }
     }
@@ -196,15 +198,17 @@ QString E2eTest::waitForWindow(const QString& titlePattern, const QString& windo
     QElapsedTimer waited;
     waited.start();
     do {
-        const ToolResult found = runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                    QStringLiteral("--name"), titlePattern});
+        const ToolResult found =
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), titlePattern});
         for (const QByteArray& line : found.out.split('\n')) {
             const QString id = QString::fromLatin1(line.trimmed());
             if (id.isEmpty())
                 continue;
             if (windowType.isEmpty())
                 return id;
-            const ToolResult type = runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")});
+            const ToolResult type =
+                runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_WINDOW_TYPE")});
             if (type.ok && type.out.contains(windowType.toLatin1()))
                 return id;
         }
@@ -220,8 +224,9 @@ bool E2eTest::waitForNoWindow(const QString& titlePattern)
     QElapsedTimer waited;
     waited.start();
     do {
-        const ToolResult found = runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                                    QStringLiteral("--name"), titlePattern});
+        const ToolResult found =
+            runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                QStringLiteral("--name"), titlePattern});
         if (found.out.trimmed().isEmpty())
             return true;
         QTest::qWait(200);
@@ -233,9 +238,10 @@ bool E2eTest::waitForNoWindow(const QString& titlePattern)
 // pointer goes to it.
 QString E2eTest::click(const QString& window, const QPoint& at)
 {
-    const QString error = xdotool({QStringLiteral("windowraise"), window, QStringLiteral("mousemove"), QStringLiteral("--window"), window,
-                                   QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()),
-                                   QStringLiteral("click"), QStringLiteral("1")});
+    const QString error =
+        xdotool({QStringLiteral("windowraise"), window, QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                 QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                 QStringLiteral("1")});
     QTest::qWait(settleMs);
     return error;
 }
@@ -256,7 +262,8 @@ QString E2eTest::choose(const QString& menu, const QString& body)
 
 QImage E2eTest::screenshot(const QString& window)
 {
-    const ToolResult shot = runTool(QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
+    const ToolResult shot =
+        runTool(QStringLiteral("import"), {QStringLiteral("-window"), window, QStringLiteral("png:-")});
     return shot.ok ? QImage::fromData(shot.out, "PNG") : QImage();
 }
 
@@ -285,10 +292,16 @@ QString E2eTest::waitForMeldung(const QString& window, const QString& expected)
         last.save(file);
     return QStringLiteral("Meldung's olive text is %1 px wide (-1: none found), '%2' would be %3 ± %4 px; "
                           "'%5' %6, '%7' %8, '%9' %10 px. Window saved as %11")
-        .arg(measured).arg(expected).arg(wanted).arg(tolerance)
-        .arg(meldungGlueck).arg(metrics.horizontalAdvance(meldungGlueck))
-        .arg(meldungAbsturz).arg(metrics.horizontalAdvance(meldungAbsturz))
-        .arg(meldungSicher).arg(metrics.horizontalAdvance(meldungSicher))
+        .arg(measured)
+        .arg(expected)
+        .arg(wanted)
+        .arg(tolerance)
+        .arg(meldungGlueck)
+        .arg(metrics.horizontalAdvance(meldungGlueck))
+        .arg(meldungAbsturz)
+        .arg(metrics.horizontalAdvance(meldungAbsturz))
+        .arg(meldungSicher)
+        .arg(metrics.horizontalAdvance(meldungSicher))
         .arg(file);
 }
 
@@ -308,7 +321,8 @@ QString E2eTest::quitGame(const QString& menu)
 
 QString E2eTest::artefact(const QString& what) const
 {
-    QString name = QStringLiteral("e2e_%1_%2").arg(fileSafe(qEnvironmentVariable("LANG")), QString::fromLatin1(QTest::currentTestFunction()));
+    QString name = QStringLiteral("e2e_%1_%2")
+                       .arg(fileSafe(qEnvironmentVariable("LANG")), QString::fromLatin1(QTest::currentTestFunction()));
     if (const char* tag = QTest::currentDataTag())
         name += QLatin1Char('_') + fileSafe(QString::fromUtf8(tag));
     return QDir::current().absoluteFilePath(name + QLatin1Char('_') + what + QStringLiteral(".png"));
@@ -414,10 +428,12 @@ void E2eTest::helpOpensWithTheDesktopsPdfHandler()
         return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
     };
     // Renamed into place so that a half-written argument is never read.
-    QVERIFY(write(recorder, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1.part' && mv '%1.part' '%1'\n").arg(received)));
+    QVERIFY(write(recorder,
+                  QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1.part' && mv '%1.part' '%1'\n").arg(received)));
     QVERIFY(QFile::setPermissions(recorder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     QVERIFY(write(base.absoluteFilePath(QStringLiteral("data/applications/kraterfahrt-recorder.desktop")),
-                  QStringLiteral("[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %f\nMimeType=application/pdf;\n")
+                  QStringLiteral(
+                      "[Desktop Entry]\nType=Application\nName=Recorder\nExec=%1 %f\nMimeType=application/pdf;\n")
                       .arg(recorder)));
     QVERIFY(write(base.absoluteFilePath(QStringLiteral("config/mimeapps.list")),
                   QStringLiteral("[Default Applications]\napplication/pdf=kraterfahrt-recorder.desktop\n")));

@@ -175,8 +175,7 @@ void TestFlight::wording_data()
     QTest::newRow("in flight") << meldungGlueck << QStringLiteral("Viel Glück!");
     QTest::newRow("safe") << meldungSicher << QStringLiteral("Die Raumfähre ist sicher gelandet.");
     QTest::newRow("crashed") << meldungAbsturz << QStringLiteral("Die Raumfähre ist abgestürzt.");
-    QTest::newRow("miracle") << meldungWunder
-                             << QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!");
+    QTest::newRow("miracle") << meldungWunder << QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!");
 }
 
 void TestFlight::wording()
@@ -220,8 +219,10 @@ void TestFlight::lastBurn_data()
     QTest::addColumn<QString>("prozent");
     // From 10 l: the lowest level a flight can reach, and a tank burnt to
     // exactly empty, which must not burn once more.
-    QTest::newRow("full throttle leaves -190 l") << 20 << -190.0 << "Treibstoff: -190 l" << "-1 %";
-    QTest::newRow("throttle 1 leaves exactly 0 l") << 1 << 0.0 << "Treibstoff: 0 l" << "0 %";
+    QTest::newRow("full throttle leaves -190 l") << 20 << -190.0 << "Treibstoff: -190 l"
+                                                 << "-1 %";
+    QTest::newRow("throttle 1 leaves exactly 0 l") << 1 << 0.0 << "Treibstoff: 0 l"
+                                                   << "0 %";
 }
 
 void TestFlight::lastBurn()

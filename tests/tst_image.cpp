@@ -56,19 +56,30 @@ void TestImage::pictureLoading_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("content");  // what lies under the name
     QTest::addColumn<QString>("reason");   // empty: the picture loads
-    QTest::newRow("PNG") << "good.png" << "PNG" << QString();
-    QTest::newRow("GIF") << "good.gif" << "GIF" << QString();
-    QTest::newRow("missing") << "missing.png" << "nothing" << notFound;
+    QTest::newRow("PNG") << "good.png"
+                         << "PNG" << QString();
+    QTest::newRow("GIF") << "good.gif"
+                         << "GIF" << QString();
+    QTest::newRow("missing") << "missing.png"
+                             << "nothing" << notFound;
 #ifdef Q_OS_UNIX
-    QTest::newRow("FIFO") << "Mars.png" << "FIFO" << notAFile;
-    QTest::newRow("unreadable") << "locked.png" << "unreadable PNG" << noPermission;
+    QTest::newRow("FIFO") << "Mars.png"
+                          << "FIFO" << notAFile;
+    QTest::newRow("unreadable") << "locked.png"
+                                << "unreadable PNG" << noPermission;
 #endif
-    QTest::newRow("directory") << "folder.png" << "directory" << notAFile;
-    QTest::newRow("truncated") << "half.png" << "half a PNG" << notAPicture;
-    QTest::newRow("not a picture") << "garbage.png" << "garbage" << notAPicture;
-    QTest::newRow("GIF named .png") << "wrong.png" << "GIF" << notAPicture;
-    QTest::newRow("unsupported type") << "picture.bmp" << "BMP" << notAPicture;
-    QTest::newRow("too large") << "huge.png" << "huge PNG" << tooLarge;
+    QTest::newRow("directory") << "folder.png"
+                               << "directory" << notAFile;
+    QTest::newRow("truncated") << "half.png"
+                               << "half a PNG" << notAPicture;
+    QTest::newRow("not a picture") << "garbage.png"
+                                   << "garbage" << notAPicture;
+    QTest::newRow("GIF named .png") << "wrong.png"
+                                    << "GIF" << notAPicture;
+    QTest::newRow("unsupported type") << "picture.bmp"
+                                      << "BMP" << notAPicture;
+    QTest::newRow("too large") << "huge.png"
+                               << "huge PNG" << tooLarge;
 }
 
 namespace {

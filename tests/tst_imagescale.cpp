@@ -68,8 +68,8 @@ double doubledShare(const QImage& small, const QImage& twice)
                 continue;
             ++textured;
             const QRgb p = b.pixel(2 * x, 2 * y);
-            doubled += p == b.pixel(2 * x + 1, 2 * y) && p == b.pixel(2 * x, 2 * y + 1)
-                       && p == b.pixel(2 * x + 1, 2 * y + 1);
+            doubled +=
+                p == b.pixel(2 * x + 1, 2 * y) && p == b.pixel(2 * x, 2 * y + 1) && p == b.pixel(2 * x + 1, 2 * y + 1);
         }
     }
     return textured ? double(doubled) / double(textured) : 0.0;
@@ -154,7 +154,8 @@ void TestImageScale::twiceSizePictures()
     for (qsizetype i = 0; i < small.images.size(); ++i) {
         QCOMPARE(twice.images[i].size(), small.images[i].size() * 2);
         const double share = doubledShare(small.images[i], twice.images[i]);
-        QVERIFY2(share < 0.5, qPrintable(QStringLiteral("frame %1: %2 of the detail is pixel-doubled").arg(i).arg(share)));
+        QVERIFY2(share < 0.5,
+                 qPrintable(QStringLiteral("frame %1: %2 of the detail is pixel-doubled").arg(i).arg(share)));
     }
 }
 

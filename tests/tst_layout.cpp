@@ -85,15 +85,15 @@ void TestLayout::brokenLayouts_data()
     QTest::addColumn<QString>("complaint");
     QTest::newRow("unknown handler") << QByteArray("OnClick = KnopfClick") << QByteArray("OnClick = KnopfKlick")
                                      << "no handler KnopfKlick";
-    QTest::newRow("handler bound nowhere") << QByteArray("    OnClick = KnopfClick\n") << QByteArray()
-                                           << "handler KnopfClick is bound to no event";
+    QTest::newRow("handler bound nowhere")
+        << QByteArray("    OnClick = KnopfClick\n") << QByteArray() << "handler KnopfClick is bound to no event";
     QTest::newRow("element missing") << QByteArray("object Bild: TImage") << QByteArray("object Bild2: TImage")
                                      << "no element Bild";
     QTest::newRow("element without a field")
         << QByteArray("  end\nend\n") << QByteArray("  end\n  object Extra: TLabel\n  end\nend\n")
         << "element Extra has no field in TTestForm";
-    QTest::newRow("element of the wrong class") << QByteArray("object Bild: TImage")
-                                                << QByteArray("object Bild: TLabel") << "wrong class";
+    QTest::newRow("element of the wrong class")
+        << QByteArray("object Bild: TImage") << QByteArray("object Bild: TLabel") << "wrong class";
     QTest::newRow("unknown class") << QByteArray("TImage") << QByteArray("TPicture") << "unknown element class";
     QTest::newRow("unknown property") << QByteArray("Caption = 'Los'") << QByteArray("Capton = 'Los'")
                                       << "has no property Capton";
@@ -146,8 +146,8 @@ void TestLayout::gameWindows()
 
     // Keyboard focus follows the tab orders, not the creation order. (The
     // fuel bar and the percentage take no focus, so they have no place.)
-    const QList<QWidget*> chain = {Form1->resetKnopf, Form1->startKnopf, Form1->treibstoffBox,
-                                   Form1->abbrechenKnopf, Form1->HoeheAnzeige, Form1->FallschirmKnopf,
+    const QList<QWidget*> chain = {Form1->resetKnopf,      Form1->startKnopf,   Form1->treibstoffBox,
+                                   Form1->abbrechenKnopf,  Form1->HoeheAnzeige, Form1->FallschirmKnopf,
                                    Form1->Schubregulierung};
     QCOMPARE(testsupport::focusOrder(chain), chain);
 }

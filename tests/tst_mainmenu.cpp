@@ -8,9 +8,9 @@
 
 #include <QTemporaryDir>
 
+using testsupport::choose;
 using testsupport::GameWindows;
 using testsupport::MessageBoxCatcher;
-using testsupport::choose;
 
 class TestMainMenu : public QObject {
     Q_OBJECT
@@ -119,8 +119,10 @@ void TestMainMenu::documents_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Hilfe") << "Button3" << "Programmhilfe.pdf";
-    QTest::newRow("Programmablauf") << "Button4" << "Programmablauf.pap";
+    QTest::newRow("Hilfe") << "Button3"
+                           << "Programmhilfe.pdf";
+    QTest::newRow("Programmablauf") << "Button4"
+                                    << "Programmablauf.pap";
 }
 
 void TestMainMenu::documents()

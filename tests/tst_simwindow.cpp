@@ -268,8 +268,8 @@ void TestSimWindow::parachuteButton()
     Form1->velocity = velocity;
     click(Form1->FallschirmKnopf);
     QCOMPARE(Form1->fallschirm, deploys);
-    QCOMPARE(Form1->Fallschirmlabel->caption(), deploys ? QStringLiteral("Fallschirm ausgefahren")
-                                                        : QStringLiteral("Fallschirm nicht ausgefahren"));
+    QCOMPARE(Form1->Fallschirmlabel->caption(),
+             deploys ? QStringLiteral("Fallschirm ausgefahren") : QStringLiteral("Fallschirm nicht ausgefahren"));
 }
 
 void TestSimWindow::startDuringTheAfterLandingPassKeepsItsTime()

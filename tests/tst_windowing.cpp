@@ -37,8 +37,8 @@ private:
 
 void TestWindowing::secondaryWindowsBelongToTheMainMenu()
 {
-    for (vcl::TForm* window : {static_cast<vcl::TForm*>(Form3), static_cast<vcl::TForm*>(Form1),
-                               static_cast<vcl::TForm*>(Form2)})
+    for (vcl::TForm* window :
+         {static_cast<vcl::TForm*>(Form3), static_cast<vcl::TForm*>(Form1), static_cast<vcl::TForm*>(Form2)})
         window->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
     QCOMPARE(Form3->windowHandle()->transientParent(), nullptr);

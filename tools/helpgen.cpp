@@ -62,8 +62,8 @@ static void style(QTextDocument& document)
 static QString setTogether(QString text)
 {
     text.replace(QStringLiteral(" – "), QStringLiteral("\u00A0– "));
-    static const QRegularExpression numberAndUnit(
-        QStringLiteral("(\\d) (m/s²|m/s|km|m|l|s|%)(?![\\w/])"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression numberAndUnit(QStringLiteral("(\\d) (m/s²|m/s|km|m|l|s|%)(?![\\w/])"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
     text.replace(numberAndUnit, QStringLiteral("\\1\u00A0\\2"));
     text.replace(QStringLiteral("m/s"), QStringLiteral("m/\u2060s"));
     return text;

@@ -247,9 +247,7 @@ bool TComboBox::setLayoutProperty(const QString& key, const LayoutValue& value, 
         // A list that only offers its items is what Qt's combo box is when not
         // editable; docking by drag has no counterpart here.
     } else if (key == u"OnChange") {
-        connect(this, &QComboBox::activated, this, [handler = eventHandler(value, handlers)](int) {
-            handler();
-        });
+        connect(this, &QComboBox::activated, this, [handler = eventHandler(value, handlers)](int) { handler(); });
     } else {
         return Control::setLayoutProperty(key, value, handlers);
     }

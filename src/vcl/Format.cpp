@@ -34,8 +34,8 @@ namespace {
 
 struct Pattern {
     int minIntegerDigits = 0;
-    int decimals = 0;        // digit places after the point
-    int minDecimals = 0;     // of those, the leading '0' places always shown
+    int decimals = 0;     // digit places after the point
+    int minDecimals = 0;  // of those, the leading '0' places always shown
     bool grouping = false;
 };
 
@@ -85,8 +85,7 @@ Decimal toDecimal(double magnitude)
         return decimal;
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, 17);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
     const std::string text(buffer, result.ptr);  // "d.ddddde+XX"
     const auto e = text.find('e');
     decimal.digits = text.substr(0, 1) + text.substr(2, e - 2);
@@ -100,8 +99,7 @@ QString FormatFloat(const QString& patternText, double value, const TFormatSetti
 {
     const Pattern pattern = parsePattern(patternText);
     if (!std::isfinite(value))
-        return std::isnan(value) ? QStringLiteral("NAN")
-                                 : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
+        return std::isnan(value) ? QStringLiteral("NAN") : (value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF"));
 
     Decimal decimal = toDecimal(std::fabs(value));
 
@@ -143,8 +141,8 @@ QString FormatFloat(const QString& patternText, double value, const TFormatSetti
     if (int(integerPart.size()) < pattern.minIntegerDigits)
         integerPart.insert(0, std::size_t(pattern.minIntegerDigits - int(integerPart.size())), '0');
 
-    const bool isZero = integerPart.find_first_not_of('0') == std::string::npos
-                        && fraction.find_first_not_of('0') == std::string::npos;
+    const bool isZero =
+        integerPart.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
 
     QString out;
     out.reserve(int(integerPart.size() + fraction.size()) + 8);

@@ -79,7 +79,8 @@ void TForm::applyProperties(Persistent& target, const LayoutObject& object)
         try {
             if (!target.setLayoutProperty(property.key, property.value, *this))
                 layoutFailure(m_layoutResource, property.line,
-                              QStringLiteral("%1 (%2) has no property %3").arg(object.name, object.className, property.key));
+                              QStringLiteral("%1 (%2) has no property %3")
+                                  .arg(object.name, object.className, property.key));
         } catch (const LayoutError&) {
             throw;
         } catch (const std::exception& error) {
@@ -93,7 +94,8 @@ void TForm::build(const LayoutObject& layout)
 {
     const QString& where = m_layoutResource;
     if (layout.className != m_className)
-        layoutFailure(where, layout.line, QStringLiteral("the window is a %1, not a %2").arg(m_className, layout.className));
+        layoutFailure(where, layout.line,
+                      QStringLiteral("the window is a %1, not a %2").arg(m_className, layout.className));
     setObjectName(layout.name);
     applyProperties(*this, layout);
 
@@ -123,7 +125,8 @@ void TForm::build(const LayoutObject& layout)
             layoutFailure(where, layout.line, QStringLiteral("%1 is of the wrong class").arg(field.name));
     }
     if (!byName.isEmpty())
-        layoutFailure(where, layout.line, QStringLiteral("element %1 has no field in %2").arg(byName.keys().first(), m_className));
+        layoutFailure(where, layout.line,
+                      QStringLiteral("element %1 has no field in %2").arg(byName.keys().first(), m_className));
     for (auto it = m_handlers.constBegin(); it != m_handlers.constEnd(); ++it)
         if (!m_boundHandlers.contains(it.key()))
             layoutFailure(where, layout.line, QStringLiteral("handler %1 is bound to no event").arg(it.key()));
@@ -147,8 +150,7 @@ void TForm::arrange()
         if (persistent->tabOrder() >= 0 && (widget->focusPolicy() & Qt::TabFocus))
             tabOrder.emplace_back(persistent->tabOrder(), widget);
     }
-    std::stable_sort(tabOrder.begin(), tabOrder.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
 }
@@ -293,13 +295,17 @@ void TForm::windowStateSeen(bool confirmed)
         // Leaving is asked only once the state has been entered: Qt does
         // not pass on a request to leave a state the window is not yet in.
         if (confirmed)
-            QMetaObject::invokeMethod(this, [this] {
-                if (m_leaving)
-                    m_watchedWindow->setWindowStates(m_watchedWindow->windowStates() & ~sizedStates);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_leaving)
+                        m_watchedWindow->setWindowStates(m_watchedWindow->windowStates() & ~sizedStates);
+                },
+                Qt::QueuedConnection);
     } else if (confirmed && m_leaving) {
         m_leaving = false;
-        QMetaObject::invokeMethod(this, [this] { holdSize(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { holdSize(); }, Qt::QueuedConnection);
     }
 }
 
@@ -321,10 +327,10 @@ void prepareQt()
     // cost, and nothing here needs GLib's.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
-    // Qt keeps using shared memory with the X server: the main menu's first
-    // frame then reaches the screen without 1.3 MB going through the socket.
-    // The digit rain pays a round trip a frame for it (five wake-ups a
-    // second more), which in alternating runs cost no measurable CPU.
+        // Qt keeps using shared memory with the X server: the main menu's first
+        // frame then reaches the screen without 1.3 MB going through the socket.
+        // The digit rain pays a round trip a frame for it (five wake-ups a
+        // second more), which in alternating runs cost no measurable CPU.
 #endif
 }
 
@@ -381,8 +387,8 @@ int TApplication::Run()
 
 void TApplication::HandleException(const std::exception& error)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(),
-                    QString::fromUtf8(error.what()), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromUtf8(error.what()),
+                    QMessageBox::Ok);
     box.exec();
 }
 

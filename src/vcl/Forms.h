@@ -100,8 +100,8 @@ private:
     QList<QObject*> m_elements;
     Handler m_onCreate;
     bool m_doubleBuffered = false;
-    QSize m_heldSize{-1, -1};   // client size; -1 where none is held
-    bool m_leaving = false;     // maximized or full screen, until the window system says it is no more
+    QSize m_heldSize{-1, -1};  // client size; -1 where none is held
+    bool m_leaving = false;    // maximized or full screen, until the window system says it is no more
     QPointer<QWindow> m_watchedWindow;
 };
 

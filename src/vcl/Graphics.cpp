@@ -37,11 +37,15 @@ QColor toQColor(TColor color)
     if ((color & clSystemColor) == clSystemColor) {
         const QPalette palette = QApplication::palette();
         switch (color) {
-        case clWindowText: return palette.color(QPalette::WindowText);
-        case clBtnFace: return palette.color(QPalette::Button);
+        case clWindowText:
+            return palette.color(QPalette::WindowText);
+        case clBtnFace:
+            return palette.color(QPalette::Button);
         case clHighlight:
-        case clMenuHighlight: return palette.color(QPalette::Highlight);
-        default: return palette.color(QPalette::Window);
+        case clMenuHighlight:
+            return palette.color(QPalette::Highlight);
+        default:
+            return palette.color(QPalette::Window);
         }
     }
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
@@ -50,12 +54,18 @@ QColor toQColor(TColor color)
 TColor colorFromName(const QString& name)
 {
     static const QHash<QString, TColor> named = {
-        {QStringLiteral("clBlack"), clBlack},     {QStringLiteral("clRed"), clRed},
-        {QStringLiteral("clGreen"), clGreen},     {QStringLiteral("clLime"), clLime},
-        {QStringLiteral("clAqua"), clAqua},       {QStringLiteral("clWhite"), clWhite},
-        {QStringLiteral("clOlive"), clOlive},     {QStringLiteral("clFuchsia"), clFuchsia},
-        {QStringLiteral("clSilver"), clSilver},   {QStringLiteral("clNavy"), clNavy},
-        {QStringLiteral("clGray"), clGray},       {QStringLiteral("clNone"), clNone},
+        {QStringLiteral("clBlack"), clBlack},
+        {QStringLiteral("clRed"), clRed},
+        {QStringLiteral("clGreen"), clGreen},
+        {QStringLiteral("clLime"), clLime},
+        {QStringLiteral("clAqua"), clAqua},
+        {QStringLiteral("clWhite"), clWhite},
+        {QStringLiteral("clOlive"), clOlive},
+        {QStringLiteral("clFuchsia"), clFuchsia},
+        {QStringLiteral("clSilver"), clSilver},
+        {QStringLiteral("clNavy"), clNavy},
+        {QStringLiteral("clGray"), clGray},
+        {QStringLiteral("clNone"), clNone},
         {QStringLiteral("clWindowText"), clWindowText},
         {QStringLiteral("clBtnFace"), clBtnFace},
         {QStringLiteral("clHighlight"), clHighlight},
@@ -232,10 +242,13 @@ QString openFailure(int error)
 {
     switch (error) {
     case ENOENT:
-    case ENOTDIR: return notFound;
+    case ENOTDIR:
+        return notFound;
     case EACCES:
-    case EPERM: return noPermission;
-    default: return QString::fromLocal8Bit(std::strerror(error)) + u'.';
+    case EPERM:
+        return noPermission;
+    default:
+        return QString::fromLocal8Bit(std::strerror(error)) + u'.';
     }
 }
 #endif

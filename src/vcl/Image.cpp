@@ -183,7 +183,7 @@ void TImage::updateOpacity()
     // simulation window, under every read-out that changes each step.
     const QImage& shown = m_stillTwice.isNull() ? m_still : m_stillTwice;
     const bool opaque = !shown.isNull() && !shown.hasAlphaChannel() && !m_movie
-                        && QRect(pictureOrigin(m_size), m_size).contains(rect());
+                     && QRect(pictureOrigin(m_size), m_size).contains(rect());
     setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
@@ -287,8 +287,9 @@ QRegion changedSpots(const QImage& before, const QImage& after, int scale)
             const int first = c;
             while (c < columns && dirty[size_t(c)])
                 ++c;
-            changed += QRect(first * tile / scale, top / scale, (std::min(c * tile, w) - first * tile + scale - 1) / scale,
-                             (bottom - top + scale - 1) / scale);
+            changed +=
+                QRect(first * tile / scale, top / scale, (std::min(c * tile, w) - first * tile + scale - 1) / scale,
+                      (bottom - top + scale - 1) / scale);
         }
     }
     return changed;

@@ -76,8 +76,8 @@ private:
     QString m_source;  // file or resource the picture came from
     QString m_twice;   // its twice-size companion; empty when there is none to use
     QSize m_size;
-    QImage m_still;    // the first frame, once decoded, in the form it is drawn from
-    QImage m_stillTwice;  // the same from the companion, once needed
+    QImage m_still;               // the first frame, once decoded, in the form it is drawn from
+    QImage m_stillTwice;          // the same from the companion, once needed
     bool m_twiceChecked = false;  // a file's companion is checked once, when first needed
     int m_movieScale = 1;
     mutable int m_frameCount = 1;  // 0 until a built-in GIF's frames are counted

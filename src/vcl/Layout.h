@@ -34,8 +34,8 @@ struct LayoutValue {
     enum class Kind { Integer, String, Identifier, List };
     Kind kind = Kind::Integer;
     long long integer = 0;
-    QString text;          // the string or identifier
-    QStringList items;     // the list's strings or identifiers
+    QString text;       // the string or identifier
+    QStringList items;  // the list's strings or identifiers
 
     int toInt() const;
     bool toBool() const;
@@ -74,8 +74,7 @@ class Persistent {
 public:
     virtual ~Persistent() = default;
     // Returns false for a property this element does not know.
-    virtual bool setLayoutProperty(const QString& key, const LayoutValue& value,
-                                   HandlerResolver& handlers) = 0;
+    virtual bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) = 0;
     // Windowed controls stack above pictures, labels and gauges.
     virtual bool isWindowed() const { return true; }
     // Position in the window's keyboard focus chain; -1 for none.

@@ -23,44 +23,69 @@ TMeter::TMeter(QWidget* parent) : Control<QWidget>(parent)
 bool TMeter::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
     auto color = [&] { return colorFromName(value.toIdentifier()); };
-    if (key == u"Min") m_min = value.toInt();
-    else if (key == u"Max") m_max = value.toInt();
-    else if (key == u"Value") setValue(value.toInt());
-    else if (key == u"ThresholdLow") m_lowThreshold = value.toInt();
-    else if (key == u"ThresholdHigh") m_highThreshold = value.toInt();
-    else if (key == u"ScaleTicks") m_ticks = value.toInt();
-    else if (key == u"Caption") m_caption = value.toString();
-    else if (key == u"HighLampText") m_highLampText = value.toString();
-    else if (key == u"LowLampText") m_lowLampText = value.toString();
-    else if (key == u"ScaleColor") m_scaleColor = color();
-    else if (key == u"ScaleLine") m_scaleLine = value.toBool();
+    if (key == u"Min")
+        m_min = value.toInt();
+    else if (key == u"Max")
+        m_max = value.toInt();
+    else if (key == u"Value")
+        setValue(value.toInt());
+    else if (key == u"ThresholdLow")
+        m_lowThreshold = value.toInt();
+    else if (key == u"ThresholdHigh")
+        m_highThreshold = value.toInt();
+    else if (key == u"ScaleTicks")
+        m_ticks = value.toInt();
+    else if (key == u"Caption")
+        m_caption = value.toString();
+    else if (key == u"HighLampText")
+        m_highLampText = value.toString();
+    else if (key == u"LowLampText")
+        m_lowLampText = value.toString();
+    else if (key == u"ScaleColor")
+        m_scaleColor = color();
+    else if (key == u"ScaleLine")
+        m_scaleLine = value.toBool();
     else if (key == u"ScaleFont.Name") {
         m_scaleFont.setFamily(fontFamily(value.toString()));
         fitFace(m_scaleFont);
     } else if (key == u"ScaleFont.Height") {
         m_scaleFont.setPixelSize(value.toInt());
         fitFace(m_scaleFont);
-    }
-    else if (key == u"ScaleFont.Color") m_scaleFontColor = color();
-    else if (key == u"LampActiveColor") m_lampActive = color();
-    else if (key == u"LampPassiveColor") m_lampPassive = color();
-    else if (key == u"NeedleColor") m_needleColor = color();
-    else if (key == u"NeedleOutline") m_needleOutline = color();
-    else if (key == u"NeedleHeadSize") m_needleHeadSize = value.toInt();
-    else if (key == u"NeedleHeadAngle") m_needleHeadAngle = value.toInt();
-    else if (key == u"AnchorSize") m_anchorSize = value.toInt();
-    else if (key == u"AnchorCovered") m_anchorCovered = value.toBool();
-    else if (key == u"CoverColor") m_coverColor = color();
-    else if (key == u"BackgroundColor") m_background = color();
-    else if (key == u"RimTop") m_rimTop = value.toInt();
-    else if (key == u"RimBottom") m_rimBottom = value.toInt();
-    else if (key == u"RimSides") m_rimSides = value.toInt();
-    else if (key == u"Frame") m_raisedFrame = value.toIdentifier() == u"frRaised";
+    } else if (key == u"ScaleFont.Color")
+        m_scaleFontColor = color();
+    else if (key == u"LampActiveColor")
+        m_lampActive = color();
+    else if (key == u"LampPassiveColor")
+        m_lampPassive = color();
+    else if (key == u"NeedleColor")
+        m_needleColor = color();
+    else if (key == u"NeedleOutline")
+        m_needleOutline = color();
+    else if (key == u"NeedleHeadSize")
+        m_needleHeadSize = value.toInt();
+    else if (key == u"NeedleHeadAngle")
+        m_needleHeadAngle = value.toInt();
+    else if (key == u"AnchorSize")
+        m_anchorSize = value.toInt();
+    else if (key == u"AnchorCovered")
+        m_anchorCovered = value.toBool();
+    else if (key == u"CoverColor")
+        m_coverColor = color();
+    else if (key == u"BackgroundColor")
+        m_background = color();
+    else if (key == u"RimTop")
+        m_rimTop = value.toInt();
+    else if (key == u"RimBottom")
+        m_rimBottom = value.toInt();
+    else if (key == u"RimSides")
+        m_rimSides = value.toInt();
+    else if (key == u"Frame")
+        m_raisedFrame = value.toIdentifier() == u"frRaised";
     else if (key == u"MeterLayout") {
         if (value.toIdentifier() != u"mlCirc90")
             throw LayoutError("only the 90 degree dial (mlCirc90) is drawn");
-    } else if (key == u"ColorScheme" || key == u"ColorBands" || key == u"NeedleShadow"
-               || key == u"SecondNeedle" || key == u"NeedleHeadMidLength" || key == u"NeedleThickness") {
+    } else if (key == u"ColorScheme" || key == u"ColorBands" || key == u"NeedleShadow" || key == u"SecondNeedle"
+               || key == u"NeedleHeadMidLength" || key == u"NeedleThickness") {
         // The black-white-grey scheme without bands, a full-length needle
         // without shadow, and no second needle are how this gauge always looks.
     } else {
@@ -181,8 +206,8 @@ constexpr double NeedleTail = 7;
 QColor mix(const QColor& from, const QColor& to, double amount)
 {
     auto channel = [amount](int a, int b) { return int(std::lround(a + (b - a) * amount)); };
-    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()),
-                  channel(from.blue(), to.blue()), channel(from.alpha(), to.alpha()));
+    return QColor(channel(from.red(), to.red()), channel(from.green(), to.green()), channel(from.blue(), to.blue()),
+                  channel(from.alpha(), to.alpha()));
 }
 
 // Screen direction of a needle turned clockwise by `degrees` from pointing left.
@@ -445,8 +470,8 @@ void TMeter::paintNeedle(QPainter& painter) const
     painter.setRenderHint(QPainter::Antialiasing);
     const double length = m_dial.radius;
     const double head = std::min<double>(m_needleHeadSize, length);
-    const double headHalfWidth = std::max(head * std::tan(qDegreesToRadians(double(m_needleHeadAngle))),
-                                          NeedleHalfWidth);
+    const double headHalfWidth =
+        std::max(head * std::tan(qDegreesToRadians(double(m_needleHeadAngle))), NeedleHalfWidth);
 
     const double tail = m_anchorCovered ? NeedleTail : 0;
 
@@ -455,9 +480,12 @@ void TMeter::paintNeedle(QPainter& painter) const
     painter.translate(m_dial.anchor);
     painter.rotate(angleOf(m_value));
     const QPointF shape[] = {
-        {tail, -NeedleHalfWidth},                 {-(length - head), -NeedleHalfWidth},
-        {-(length - head), -headHalfWidth},       {-length, 0},
-        {-(length - head), headHalfWidth},        {-(length - head), NeedleHalfWidth},
+        {tail, -NeedleHalfWidth},
+        {-(length - head), -NeedleHalfWidth},
+        {-(length - head), -headHalfWidth},
+        {-length, 0},
+        {-(length - head), headHalfWidth},
+        {-(length - head), NeedleHalfWidth},
         {tail, NeedleHalfWidth},
     };
     painter.setPen(QPen(toQColor(m_needleOutline), 0.6, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

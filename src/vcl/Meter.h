@@ -52,18 +52,18 @@ private:
     // Where the parts of the dial go, worked out from the size, rims and fonts
     // whenever the scale is rendered, so the live needle always matches it.
     struct Dial {
-        QRectF face;          // inside the frame
-        QPointF anchor;       // the needle's pivot
-        double radius = 0;    // of the scale line, where the needle ends
-        QRectF plate;         // the caption's name plate; empty without caption
+        QRectF face;        // inside the frame
+        QPointF anchor;     // the needle's pivot
+        double radius = 0;  // of the scale line, where the needle ends
+        QRectF plate;       // the caption's name plate; empty without caption
         QPointF highLamp;
         QPointF lowLamp;
         double lampRadius = 0;
     };
     struct Label {
         QString text;
-        double angle = 0;     // degrees clockwise from pointing left
-        QRectF ink;           // tight bounds of the text at the origin
+        double angle = 0;  // degrees clockwise from pointing left
+        QRectF ink;        // tight bounds of the text at the origin
     };
 
     void updateLamps();
@@ -112,7 +112,7 @@ private:
     QFont m_scaleFont;
     TColor m_scaleFontColor = clWhite;
 
-    QPixmap m_scaleCache;    // frame, scale, labels, caption and lamps
+    QPixmap m_scaleCache;        // frame, scale, labels, caption and lamps
     mutable QPixmap m_capCache;  // the cover over the needle's pivot
     Dial m_dial;
     double m_paintedValue = 0.0;  // where the needle was last drawn

@@ -36,8 +36,7 @@ void ShellOpen(QWidget* parent, const QString& fileName)
     }
 #ifdef Q_OS_WIN
     const HWND window = parent ? reinterpret_cast<HWND>(parent->winId()) : nullptr;
-    ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(fileName.utf16()), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(fileName.utf16()), nullptr, nullptr, SW_SHOWNORMAL);
 #else
     Q_UNUSED(parent);
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));

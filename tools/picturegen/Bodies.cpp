@@ -127,8 +127,7 @@ struct WorldColours {
 Ground earthlikeGround(const WorldColours& w, Vec3 p)
 {
     const uint32_t s = w.seed;
-    const Vec3 warp{fbm(p * 1.5f, s + 1u, 3) - 0.5f, fbm(p * 1.5f, s + 2u, 3) - 0.5f,
-                    fbm(p * 1.5f, s + 3u, 3) - 0.5f};
+    const Vec3 warp{fbm(p * 1.5f, s + 1u, 3) - 0.5f, fbm(p * 1.5f, s + 2u, 3) - 0.5f, fbm(p * 1.5f, s + 3u, 3) - 0.5f};
     const float elev = fbm(p * 1.8f + warp * 1.6f, s, 6);
     const float land = smoothstep(w.landLevel, w.landLevel + 0.01f, elev);
     const float coast = smoothstep(w.landLevel - 0.09f, w.landLevel, elev);
@@ -165,28 +164,46 @@ const BodyRecipe kBodies[] = {
     {"Merkur.png", {.radius = 45.f, .orient = Mat3::rotY(-0.7f) * Mat3::rotX(-0.15f), .bump = 0.75f}, mercury},
     // North pole tipped towards us.
     {"Mars.png",
-     {.radius = 45.f, .orient = Mat3::rotX(-0.42f) * Mat3::rotY(0.5f), .bump = 0.35f, .air = Vec3{1.f, 0.62f, 0.45f},
-      .airStrength = 0.35f, .glowWidth = 3.f, .terminator = 0.15f},
+     {.radius = 45.f,
+      .orient = Mat3::rotX(-0.42f) * Mat3::rotY(0.5f),
+      .bump = 0.35f,
+      .air = Vec3{1.f, 0.62f, 0.45f},
+      .airStrength = 0.35f,
+      .glowWidth = 3.f,
+      .terminator = 0.15f},
      mars},
     {"Venus.png",
-     {.radius = 44.f, .orient = Mat3::rotZ(0.25f) * Mat3::rotX(0.15f), .air = Vec3{1.f, 0.94f, 0.76f},
-      .airStrength = 0.55f, .glowWidth = 4.f, .terminator = 0.2f},
+     {.radius = 44.f,
+      .orient = Mat3::rotZ(0.25f) * Mat3::rotX(0.15f),
+      .air = Vec3{1.f, 0.94f, 0.76f},
+      .airStrength = 0.55f,
+      .glowWidth = 4.f,
+      .terminator = 0.2f},
      venus},
     {"Europa.png", {.radius = 45.f, .orient = Mat3::rotY(0.3f), .terminator = 0.1f}, europa},
     // A red dwarf warms every colour.
     {"186f.png",
-     {.radius = 44.f, .orient = Mat3::rotX(-0.25f) * Mat3::rotY(1.1f), .sun = Vec3{1.1f, 0.86f, 0.7f},
-      .air = Vec3{1.f, 0.55f, 0.42f}, .airStrength = 0.5f, .glowWidth = 4.f, .terminator = 0.16f},
+     {.radius = 44.f,
+      .orient = Mat3::rotX(-0.25f) * Mat3::rotY(1.1f),
+      .sun = Vec3{1.1f, 0.86f, 0.7f},
+      .air = Vec3{1.f, 0.55f, 0.42f},
+      .airStrength = 0.5f,
+      .glowWidth = 4.f,
+      .terminator = 0.16f},
      [] {
-         return earthlike({rgb(0x0b1c30), rgb(0x1d4a58), rgb(0xa03d16), rgb(0x5e1c14), rgb(0xc97b3c),
-                           rgb(0xf2dcd4), rgb(0xf4e4dc), 0.48f, 0.6f, 1601});
+         return earthlike({rgb(0x0b1c30), rgb(0x1d4a58), rgb(0xa03d16), rgb(0x5e1c14), rgb(0xc97b3c), rgb(0xf2dcd4),
+                           rgb(0xf4e4dc), 0.48f, 0.6f, 1601});
      }},
     {"452b.png",
-     {.radius = 44.f, .orient = Mat3::rotX(-0.3f) * Mat3::rotY(2.2f), .air = Vec3{0.45f, 0.7f, 1.f},
-      .airStrength = 0.55f, .glowWidth = 4.f, .terminator = 0.16f},
+     {.radius = 44.f,
+      .orient = Mat3::rotX(-0.3f) * Mat3::rotY(2.2f),
+      .air = Vec3{0.45f, 0.7f, 1.f},
+      .airStrength = 0.55f,
+      .glowWidth = 4.f,
+      .terminator = 0.16f},
      [] {
-         return earthlike({rgb(0x082050), rgb(0x1a5a8c), rgb(0x3c6e2a), rgb(0x6e6040), rgb(0xb89a62),
-                           rgb(0xf4f8ff), rgb(0xffffff), 0.495f, 0.57f, 1701});
+         return earthlike({rgb(0x082050), rgb(0x1a5a8c), rgb(0x3c6e2a), rgb(0x6e6040), rgb(0xb89a62), rgb(0xf4f8ff),
+                           rgb(0xffffff), 0.495f, 0.57f, 1701});
      }},
 };
 

@@ -21,7 +21,8 @@ Vec3 reliefSlope(Vec3 p, const std::function<float(Vec3)>& heightAt)
     return t1 * ((h1 - h0) / e) + t2 * ((h2 - h0) / e);
 }
 
-Vec3 shadeSurface(const BodyLook& look, Vec3 n, const Mat3& back, Vec3 slope, const std::function<Ground(Vec3)>& albedoAt)
+Vec3 shadeSurface(const BodyLook& look, Vec3 n, const Mat3& back, Vec3 slope,
+                  const std::function<Ground(Vec3)>& albedoAt)
 {
     const Vec3 p = look.orient.apply(n);
     const Ground g = albedoAt(p);

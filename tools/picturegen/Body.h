@@ -17,13 +17,13 @@ struct Ground {
 
 struct BodyLook {
     float radius = 46.f;
-    Mat3 orient;                  // view space to body space
-    float bump = 0.f;             // how much relief tilts the shading normal
-    Vec3 sun{1.f, 1.f, 1.f};      // colour of the sunlight
-    Vec3 air{0.f, 0.f, 0.f};      // atmosphere tint
-    float airStrength = 0.f;      // 0 for airless bodies
-    float glowWidth = 0.f;        // halo beyond the limb, pixels
-    float terminator = 0.12f;     // softness of the day/night edge
+    Mat3 orient;               // view space to body space
+    float bump = 0.f;          // how much relief tilts the shading normal
+    Vec3 sun{1.f, 1.f, 1.f};   // colour of the sunlight
+    Vec3 air{0.f, 0.f, 0.f};   // atmosphere tint
+    float airStrength = 0.f;   // 0 for airless bodies
+    float glowWidth = 0.f;     // halo beyond the limb, pixels
+    float terminator = 0.12f;  // softness of the day/night edge
 };
 
 struct Surface {

@@ -52,8 +52,8 @@ void paintCockpitStatic(QPainter& p)
     p.drawPath(glass);
     p.restore();
     // Rivets down the struts.
-    for (const auto& [bottom, top] : {std::pair<QPointF, QPointF>{{178, 290}, {201, -80}},
-                                      std::pair<QPointF, QPointF>{{824, 290}, {801, -80}}}) {
+    for (const auto& [bottom, top] :
+         {std::pair<QPointF, QPointF>{{178, 290}, {201, -80}}, std::pair<QPointF, QPointF>{{824, 290}, {801, -80}}}) {
         for (qreal y = 10; y < 250; y += 34) {
             const qreal t = (bottom.y() - y) / (bottom.y() - top.y());
             const QPointF at(bottom.x() + (top.x() - bottom.x()) * t, y);
@@ -146,8 +146,8 @@ void drawAnnunciator(QPainter& p, const QRectF& r, QColor colour, bool on)
 
 void paintCockpitLights(QPainter& p, int frame)
 {
-    const QColor green(0x3c, 0xf0, 0x64), amber(0xff, 0xb0, 0x28), red(0xff, 0x40, 0x30),
-        cyan(0x40, 0xd8, 0xff), blue(0x50, 0x80, 0xff);
+    const QColor green(0x3c, 0xf0, 0x64), amber(0xff, 0xb0, 0x28), red(0xff, 0x40, 0x30), cyan(0x40, 0xd8, 0xff),
+        blue(0x50, 0x80, 0xff);
 
     // Above the switch bank, and in a column beside the scope.
     const std::array<Indicator, 4> bank{{{green, 0b1111}, {amber, 0b0101}, {green, 0b1111}, {red, 0b1000}}};

@@ -11,7 +11,10 @@ namespace picturegen {
 
 namespace {
 
-float roofLine(float x) { return -40.f + 0.0003f * sq(x - 501.f); }
+float roofLine(float x)
+{
+    return -40.f + 0.0003f * sq(x - 501.f);
+}
 
 }  // namespace
 

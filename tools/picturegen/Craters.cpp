@@ -6,8 +6,8 @@
 
 namespace picturegen {
 
-std::vector<Crater> scatterCraters(uint64_t seed, int count, float minRadius, float maxRadius,
-                                   float freshShare, float rayShare)
+std::vector<Crater> scatterCraters(uint64_t seed, int count, float minRadius, float maxRadius, float freshShare,
+                                   float rayShare)
 {
     Rng rng(seed);
     std::vector<Crater> out;

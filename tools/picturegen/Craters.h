@@ -15,8 +15,8 @@ struct Crater {
     bool rays = false;
 };
 
-std::vector<Crater> scatterCraters(uint64_t seed, int count, float minRadius, float maxRadius,
-                                   float freshShare, float rayShare);
+std::vector<Crater> scatterCraters(uint64_t seed, int count, float minRadius, float maxRadius, float freshShare,
+                                   float rayShare);
 
 struct CraterSample {
     float height = 0.f;

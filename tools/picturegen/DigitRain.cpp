@@ -10,11 +10,11 @@ namespace {
 
 struct RainColumn {
     bool active = false;
-    int speed = 1;   // rows per frame
-    int period = 10; // rows until the pattern repeats
-    int offset = 0;  // head row in frame 0
-    int trail = 6;   // rows behind the head that are lit
-    int bright = 2;  // of those, how many still glow bright
+    int speed = 1;    // rows per frame
+    int period = 10;  // rows until the pattern repeats
+    int offset = 0;   // head row in frame 0
+    int trail = 6;    // rows behind the head that are lit
+    int bright = 2;   // of those, how many still glow bright
 };
 
 }  // namespace
@@ -79,8 +79,8 @@ std::vector<QImage> paintDigitRain(const Fonts& fonts, int scale)
                 const uint32_t pick = head ? hashCell(cx, r, f + 7, 5103) : hashCell(cx, r, 0, 5104);
                 const float shade = 0.82f + 0.18f * float(hashCell(cx, r, 1, 5105) % 1000u) / 999.f;
                 const float level = head ? 1.f : (behind < col.bright ? 0.95f : 0.5f) * shade;
-                Vec3 colour = head ? Vec3{0.78f, 1.f, 0.82f}
-                                   : Vec3{0.3f * level * level * level, level, 0.42f * level * level};
+                Vec3 colour =
+                    head ? Vec3{0.78f, 1.f, 0.82f} : Vec3{0.3f * level * level * level, level, 0.42f * level * level};
                 // Dim the whitish parts harder than the green so the calm
                 // zone stays green instead of turning grey.
                 colour = colour * Vec3{dim * dim, dim, dim * dim};

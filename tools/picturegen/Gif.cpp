@@ -66,8 +66,7 @@ public:
         GifByteType ext[4];
         const size_t len = EGifGCBToExtension(&gcb, ext);
         check(EGifPutExtension(gif_.get(), GRAPHICS_EXT_FUNC_CODE, int(len), ext), "frame timing");
-        check(EGifPutImageDesc(gif_.get(), area.left(), area.top(), area.width(), area.height(), false,
-                               nullptr),
+        check(EGifPutImageDesc(gif_.get(), area.left(), area.top(), area.width(), area.height(), false, nullptr),
               "image descriptor");
         std::vector<GifPixelType> row(size_t(area.width()));
         for (int y = 0; y < area.height(); ++y) {
@@ -97,8 +96,8 @@ private:
     void check(int rc, const char* what)
     {
         if (rc != GIF_OK)
-            throw std::runtime_error("cannot write " + std::string(what) + " of " + path_ + ": " +
-                                     GifErrorString(gif_->Error));
+            throw std::runtime_error("cannot write " + std::string(what) + " of " + path_ + ": "
+                                     + GifErrorString(gif_->Error));
     }
 
     std::unique_ptr<GifFileType, Closer> gif_;
@@ -117,8 +116,7 @@ void writeGif(const QString& path, const std::vector<QImage>& frames, const GifO
 
     if (opt.transparent) {
         for (const QImage& f : frames)
-            gif.addFrame(indexPixels(f, f.rect(), pal, matcher, opt.dither), f.rect(), opt.delayCs,
-                         DISPOSE_BACKGROUND);
+            gif.addFrame(indexPixels(f, f.rect(), pal, matcher, opt.dither), f.rect(), opt.delayCs, DISPOSE_BACKGROUND);
     } else {
         // Opaque animations keep the previous frame and only patch the
         // part that ever changes, which keeps big pictures small.
@@ -139,8 +137,8 @@ void writeGif(const QString& path, const std::vector<QImage>& frames, const GifO
             }
         }
         const QRect changed = right < 0 ? QRect(0, 0, 1, 1) : QRect(QPoint(left, top), QPoint(right, bottom));
-        gif.addFrame(indexPixels(first, first.rect(), pal, matcher, opt.dither), first.rect(),
-                     opt.delayCs, DISPOSE_DO_NOT);
+        gif.addFrame(indexPixels(first, first.rect(), pal, matcher, opt.dither), first.rect(), opt.delayCs,
+                     DISPOSE_DO_NOT);
         for (size_t i = 1; i < frames.size(); ++i)
             gif.addFrame(indexPixels(frames[i], changed, pal, matcher, opt.dither), changed, opt.delayCs,
                          DISPOSE_DO_NOT);

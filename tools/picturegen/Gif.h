@@ -10,8 +10,8 @@ namespace picturegen {
 
 struct GifOptions {
     int delayCs = 10;
-    int loops = 0;              // 0 repeats forever
-    bool transparent = false;   // frames are cleared to background after showing
+    int loops = 0;             // 0 repeats forever
+    bool transparent = false;  // frames are cleared to background after showing
     bool dither = false;
 };
 

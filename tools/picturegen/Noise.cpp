@@ -19,7 +19,10 @@ inline uint32_t avalanche(uint32_t h)
     return h;
 }
 
-inline float unitFromHash(uint32_t h) { return float(h >> 8) * (1.f / 16777215.f); }
+inline float unitFromHash(uint32_t h)
+{
+    return float(h >> 8) * (1.f / 16777215.f);
+}
 
 }  // namespace
 
@@ -33,8 +36,8 @@ uint32_t hashCell(int x, int y, int z, uint32_t seed)
 float valueNoise(Vec3 p, uint32_t seed)
 {
     const float fx = std::floor(p.x), fy = std::floor(p.y), fz = std::floor(p.z);
-    const uint32_t base = uint32_t(int(fx)) * kHashX + uint32_t(int(fy)) * kHashY + uint32_t(int(fz)) * kHashZ +
-                          seed * 0x9E3779B9u;
+    const uint32_t base =
+        uint32_t(int(fx)) * kHashX + uint32_t(int(fy)) * kHashY + uint32_t(int(fz)) * kHashZ + seed * 0x9E3779B9u;
     auto corner = [base](uint32_t dx, uint32_t dy, uint32_t dz) {
         return unitFromHash(avalanche(base + dx * kHashX + dy * kHashY + dz * kHashZ));
     };

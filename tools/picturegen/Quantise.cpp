@@ -158,8 +158,8 @@ Palette buildPalette(const std::vector<QImage>& frames, bool withTransparency)
     return pal;
 }
 
-std::vector<uint8_t> indexPixels(const QImage& img, const QRect& area, const Palette& pal,
-                                 ColourMatcher& matcher, bool dither)
+std::vector<uint8_t> indexPixels(const QImage& img, const QRect& area, const Palette& pal, ColourMatcher& matcher,
+                                 bool dither)
 {
     const int w = area.width(), h = area.height();
     std::vector<uint8_t> out(size_t(w) * size_t(h));

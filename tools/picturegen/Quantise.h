@@ -86,7 +86,7 @@ private:
 
 // Maps a region of a premultiplied image to palette indices, optionally
 // with serpentine Floyd-Steinberg dithering.
-std::vector<uint8_t> indexPixels(const QImage& img, const QRect& area, const Palette& pal,
-                                 ColourMatcher& matcher, bool dither);
+std::vector<uint8_t> indexPixels(const QImage& img, const QRect& area, const Palette& pal, ColourMatcher& matcher,
+                                 bool dither);
 
 }  // namespace picturegen

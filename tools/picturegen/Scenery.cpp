@@ -137,8 +137,8 @@ void drawLunarGround(QPainter& p, QPointF horizonCentre, qreal horizonRadius, QR
     p.setBrush(bowl);
     p.drawEllipse(crater);
     p.setBrush(QColor(0x4a, 0x4e, 0x56, 140));
-    p.drawEllipse(crater.adjusted(crater.width() * 0.18, crater.height() * 0.3, -crater.width() * 0.3,
-                                  -crater.height() * 0.05));
+    p.drawEllipse(
+        crater.adjusted(crater.width() * 0.18, crater.height() * 0.3, -crater.width() * 0.3, -crater.height() * 0.05));
 }
 
 QPainterPath starShape(QPointF c, qreal outer, qreal inner, int points, qreal turnDeg)

@@ -58,7 +58,10 @@ struct Picture {
     GifOptions gif{};
 };
 
-std::vector<QImage> one(QImage picture) { return {std::move(picture)}; }
+std::vector<QImage> one(QImage picture)
+{
+    return {std::move(picture)};
+}
 
 // Slowest first, so that the workers finish at about the same time.
 std::vector<Picture> pictureTable()
