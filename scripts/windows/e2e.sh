@@ -35,7 +35,7 @@ launcher=$elsewhere/kraterfahrt
 cat > "$launcher" <<LAUNCHER
 #!/bin/sh
 unset QT_QPA_PLATFORM
-cd "$elsewhere" && wine start /unix "$shortcut" || exit 1
+cd "$elsewhere" && "$top/scripts/windows/wine.sh" start /unix "$shortcut" || exit 1
 sleep 1
 while pgrep -f 'Kraterfahrt\.exe' >/dev/null; do sleep 0.2; done
 LAUNCHER
