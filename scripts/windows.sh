@@ -107,9 +107,11 @@ cross_build() {
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     # Qt's toolchain file loads ours (copied beside the Qt) and adds the Qt.
+    # CTest runs each test through wine.sh, which hands it the test's QT_*
+    # settings (the offscreen platform among them).
     cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$top/scripts/windows/wine.sh" \
         -DKRATERFAHRT_NATIVE_BUILD="$top/build" -DKRATERFAHRT_BENCH=OFF "${launcher[@]}"
     cmake --build build-windows --parallel "$jobs"
 }

@@ -89,13 +89,14 @@ void TestFormat::cLocaleDoesNotMatter()
 
 void TestFormat::systemSeparatorsFollowTheUser()
 {
-    // The suite runs under a C and a German user locale.
+    // The suite runs under a C and a German user locale. Windows has no C
+    // locale: Wine makes a C user an American one.
     const QLocale user = QLocale::system();
     const vcl::TFormatSettings settings = vcl::TFormatSettings::system();
     if (user.language() == QLocale::German) {
         QCOMPARE(settings.decimalSeparator, QChar(u','));
         QCOMPARE(settings.thousandSeparator, QChar(u'.'));
-    } else if (user.language() == QLocale::C) {
+    } else if (user.language() == QLocale::C || user.name() == u"en_US") {
         QCOMPARE(settings.decimalSeparator, QChar(u'.'));
         QCOMPARE(settings.thousandSeparator, QChar(u','));
     } else {

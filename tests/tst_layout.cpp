@@ -1,9 +1,12 @@
 // Every element and every handler a layout names resolves, in both
 // directions, and the game's three layouts build their windows completely.
 #include "testsupport.h"
+#include "vcl/Graphics.h"
 
 #include <QtTest>
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryFile>
 
 namespace {
@@ -54,6 +57,8 @@ private slots:
     void brokenLayouts();
     void gameWindows();
     void simulationWindowStacking();
+    void faces_data();
+    void faces();
 };
 
 static QString writeLayout(QTemporaryFile& file, const QByteArray& text)
@@ -170,6 +175,53 @@ void TestLayout::simulationWindowStacking()
     QCOMPARE(Form1->childAt(onLabel), static_cast<QWidget*>(Form1->treibstoffBox));
     QTest::mouseClick(Form1->treibstoffBox, Qt::LeftButton, {}, Form1->treibstoffBox->mapFrom(Form1, onLabel));
     QVERIFY(Form1->treibstoffBox->checked());
+}
+
+void TestLayout::faces_data()
+{
+    // Each face the layouts name, at the sizes they ask for, and the family
+    // that draws it here.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("family");
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QString narrow = QStringLiteral("Liberation Sans Narrow");
+    const QString terminus = QStringLiteral("Terminus (TTF)");
+    QTest::newRow("Tahoma, the windows' face") << tahoma << 11 << false << tahoma;
+    QTest::newRow("Tahoma, the menu's labels") << tahoma << 21 << false << tahoma;
+    QTest::newRow("Arial Narrow, the read-outs") << QStringLiteral("Arial Narrow") << 16 << false << narrow;
+    QTest::newRow("Arial Narrow, the small print") << QStringLiteral("Arial Narrow") << 9 << false << narrow;
+    QTest::newRow("Forte, the parachute warning") << QStringLiteral("Forte") << 11 << false << QStringLiteral("Kaushan Script");
+    QTest::newRow("Fixedsys, the throttle's scale") << QStringLiteral("Fixedsys") << 11 << false << terminus;
+    QTest::newRow("Fixedsys, the messages") << QStringLiteral("Fixedsys") << 27 << true << terminus;
+    QTest::newRow("Fixedsys, the title") << QStringLiteral("Fixedsys") << 48 << false << terminus;
+}
+
+void TestLayout::faces()
+{
+    // Every text draws in the face its layout names, or in the one that
+    // stands in for it, at the size asked for and as wide as the face was
+    // designed: the layouts were made for those widths. A renderer that
+    // rounds each glyph's advance to whole pixels (Windows' own does) made a
+    // long caption a few percent wider and pushed it past its element.
+    QFETCH(QString, name);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QString, family);
+    const QFont font = vcl::makeFont(name, pixels, bold);
+    const QFontInfo drawn(font);
+    QCOMPARE(drawn.family(), family);
+    QCOMPARE(drawn.pixelSize(), pixels);
+    QCOMPARE(drawn.bold(), bold);
+
+    const QString caption = QStringLiteral("Programmablauf - benötigt PAPDesigner - WIP");
+    QFont designed = font;
+    designed.setHintingPreference(QFont::PreferNoHinting);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(caption);
+    const qreal designedWidth = QFontMetricsF(designed).horizontalAdvance(caption);
+    QVERIFY2(qAbs(width - designedWidth) < 1.0,
+             qPrintable(QStringLiteral("%1 px wide, designed %2 px").arg(width).arg(designedWidth)));
 }
 
 QTEST_MAIN(TestLayout)

@@ -35,7 +35,7 @@ launcher=$elsewhere/kraterfahrt
 cat > "$launcher" <<LAUNCHER
 #!/bin/sh
 unset QT_QPA_PLATFORM
-cd "$elsewhere" && wine start /unix "$shortcut" || exit 1
+cd "$elsewhere" && "$top/scripts/windows/wine.sh" start /unix "$shortcut" || exit 1
 sleep 1
 while pgrep -f 'Kraterfahrt\.exe' >/dev/null; do sleep 0.2; done
 LAUNCHER
@@ -72,7 +72,7 @@ for scale in 1 2; do
     game=$!
     menu=$(window_of '^Hauptmenü$')
     sleep 1
-    import -window root -crop 1000x700+0+0 "$shots/menu-scale$scale.png"
+    import -window "$menu" "$shots/menu-scale$scale.png"
     click "$menu" $scale $planet_list
     xdotool type --delay 60 Mars; sleep 0.3; xdotool key Return; sleep 0.3
     click "$menu" $scale $starten
@@ -83,7 +83,9 @@ for scale in 1 2; do
     click "$menu" $scale $hilfe
     sleep 5
     kill -0 $game 2>/dev/null || fail "the game ended after Hilfe"
-    import -window root -crop 1000x700+0+0 "$shots/hilfe-scale$scale.png"
+    # The whole screen, trimmed to what is on it: a message Wine or the game
+    # shows about the help would be beside the menu.
+    import -window root -trim +repage "$shots/hilfe-scale$scale.png"
     menu=$(window_of '^Hauptmenü$')
     click "$menu" $scale $beenden
     for _ in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.2; done

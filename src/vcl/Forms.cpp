@@ -332,6 +332,14 @@ void prepareQt()
         // The digit rain pays a round trip a frame for it (five wake-ups a
         // second more), which in alternating runs cost no measurable CPU.
 #endif
+#ifdef Q_OS_WIN
+    // Text is drawn by FreeType, as on Linux. Windows' own engine rounds
+    // each glyph's advance to whole pixels, widens the terminal face's
+    // stretch by a pixel a glyph, and adds two more for its made-up bold:
+    // the 27 px messages came out an eighth wider than their panel allows.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
 }
 
 void dispatch(const Handler& handler)

@@ -150,6 +150,12 @@ QString fontFamily(const QString& windowsName)
 
 void fitFace(QFont& font)
 {
+#ifdef Q_OS_WIN
+    // As fontconfig hints on Linux: only vertically, so that every glyph
+    // keeps its designed advance. Fully hinted, each advance is rounded to
+    // whole pixels, and a long caption grows past the element laid out for it.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     if (font.family() != fontFamily(QStringLiteral("Fixedsys")) || font.family() == u"Fixedsys") {
         // A face chosen over an inherited Fixedsys must not keep its width.
         font.setStretch(QFont::AnyStretch);

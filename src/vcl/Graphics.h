@@ -49,6 +49,7 @@ QString fontFamily(const QString& windowsName);
 // Widens the face that stands in for Fixedsys to Fixedsys's character
 // width, so texts keep the widths their layouts were made for (the throttle's
 // end labels must sit under the throttle's ends). Other faces are unchanged.
+// On Windows every face keeps the widths it has on Linux.
 void fitFace(QFont& font);
 
 // Starts the font system's one-time set-up on another thread, so that it
