@@ -192,7 +192,8 @@ void TestLayout::faces_data()
     QTest::newRow("Tahoma, the menu's labels") << tahoma << 21 << false << tahoma;
     QTest::newRow("Arial Narrow, the read-outs") << QStringLiteral("Arial Narrow") << 16 << false << narrow;
     QTest::newRow("Arial Narrow, the small print") << QStringLiteral("Arial Narrow") << 9 << false << narrow;
-    QTest::newRow("Forte, the parachute warning") << QStringLiteral("Forte") << 11 << false << QStringLiteral("Kaushan Script");
+    QTest::newRow("Forte, the parachute warning")
+        << QStringLiteral("Forte") << 11 << false << QStringLiteral("Kaushan Script");
     QTest::newRow("Fixedsys, the throttle's scale") << QStringLiteral("Fixedsys") << 11 << false << terminus;
     QTest::newRow("Fixedsys, the messages") << QStringLiteral("Fixedsys") << 27 << true << terminus;
     QTest::newRow("Fixedsys, the title") << QStringLiteral("Fixedsys") << 48 << false << terminus;
