@@ -66,7 +66,7 @@ build_qt() {
         echo "MinGW Qt $qt_version: reusing $qt_prefix"
         return
     fi
-    step "building MinGW Qt $qt_version into $qt_prefix (about 15 minutes on 2 cores)"
+    step "building MinGW Qt $qt_version into $qt_prefix (about half an hour on 2 cores)"
     local work=$cache/work-$qt_key
     rm -rf "$work" "$qt_prefix"
     mkdir -p "$work/lists/partial"
