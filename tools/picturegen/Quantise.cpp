@@ -67,8 +67,9 @@ std::vector<Vec3> medianCut(const std::vector<ColourBin>& bins, size_t target)
         measure(all);
         boxes.push_back(std::move(all));
     }
-    // Median cut, always splitting the box that hides the most error.
-    while (boxes.size() < target) {
+    // Median cut, always splitting the box that hides the most error. Frames
+    // with nothing dense enough to keep leave no box to split.
+    while (!boxes.empty() && boxes.size() < target) {
         auto worst = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) {
             return (a.members.size() > 1 ? a.error : -1.0) < (b.members.size() > 1 ? b.error : -1.0);
         });
