@@ -4,6 +4,9 @@
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest>
 
 using testsupport::GameWindows;
@@ -137,12 +140,29 @@ void TestAccess::gaugeDescribesTheLitLamp()
 }
 
 // Screen readers present a notification as it appears; the label announces
-// each new verdict so (checked through the real accessibility bus by hand:
-// Qt passes events on only while assistive technology listens).
+// each new verdict so. Qt passes events on only while assistive technology
+// listens: the test switches its platform's accessibility on, as a screen
+// reader would, and listens itself.
 void TestAccess::verdictIsANotificationOfItsText()
 {
     QAccessibleInterface* meldung = QAccessible::queryAccessibleInterface(Form1->Meldung);
     QCOMPARE(meldung->role(), QAccessible::Notification);
+
+    // What the verdict's label says as it tells each change.
+    static QStringList announced;
+    announced.clear();
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->object() == Form1->Meldung && event->type() == QAccessible::ObjectShow)
+            announced << QAccessible::queryAccessibleInterface(event->object())->text(QAccessible::Name);
+    });
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    const auto restore = qScopeGuard([platform, previous] {
+        platform->setActive(false);
+        QAccessible::installUpdateHandler(previous);
+    });
+    QVERIFY(QAccessible::isActive());
 
     // The command grounds the craft; the next step judges the touchdown.
     Form2->konsoleBefehl = QStringLiteral("height");
@@ -153,6 +173,11 @@ void TestAccess::verdictIsANotificationOfItsText()
     QCOMPARE(Form1->Meldung->caption(), meldungAbsturz);
     QCOMPARE(meldung->text(QAccessible::Name), Form1->Meldung->caption());
     QCOMPARE(meldung->role(), QAccessible::Notification);
+    // Told once, with its new text; the same verdict shown again is not
+    // told again.
+    QCOMPARE(announced, QStringList{meldungAbsturz});
+    ausgeben();
+    QCOMPARE(announced, QStringList{meldungAbsturz});
 }
 
 void TestAccess::bodyPictureActionOpensTheConsole()
