@@ -129,11 +129,14 @@ void TestMainMenu::documents()
 {
     QFETCH(QString, button);
     QFETCH(QString, file);
+    // Opened where the game runs, whatever that directory is.
+    QTemporaryDir current;
+    QVERIFY(current.isValid() && QDir::setCurrent(current.path()));
     QStringList opened;
     vcl::setShellOpener([&](const QString& path) { opened << path; });
     MessageBoxCatcher boxes;
     QTest::mouseClick(Form3->findChild<QPushButton*>(button), Qt::LeftButton);
-    QCOMPARE(opened, QStringList{QDir::current().absoluteFilePath(file)});
+    QCOMPARE(opened, QStringList{QFileInfo(current.path()).canonicalFilePath() + QLatin1Char('/') + file});
     // Whether the file is there or not, the menu says nothing.
     QVERIFY(boxes.texts.isEmpty());
 }

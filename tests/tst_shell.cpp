@@ -1,25 +1,113 @@
-// A document is opened by its path in the current directory.
+// A document is opened by its absolute path: a name is taken in the current
+// directory, a path from the root as it is; on Windows the shell itself is
+// handed that path.
 #include "vcl/Forms.h"
 #include "vcl/Shell.h"
 
 #include <QtTest>
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 class TestShell : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { m_startDir = QDir::currentPath(); }
+    void cleanup()
+    {
+        vcl::setShellOpener({});
+        QDir::setCurrent(m_startDir);
+    }
+
+    void shellOpenResolvesAgainstTheCurrentDirectory_data();
     void shellOpenResolvesAgainstTheCurrentDirectory();
+    void theWindowsShellOpensTheCurrentDirectorysFile();
 
 private:
     vcl::TApplication m_app;
+    QString m_startDir;
 };
+
+void TestShell::shellOpenResolvesAgainstTheCurrentDirectory_data()
+{
+    // The file as asked for, and as the desktop is to get it: under the
+    // current directory ("%1"), or elsewhere ("%2").
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("name") << "Programmhilfe.pdf"
+                          << "%1/Programmhilfe.pdf";
+    QTest::newRow("name with space and umlaut") << "Hilfe für alle.pdf"
+                                                << "%1/Hilfe für alle.pdf";
+    QTest::newRow("in a folder") << "doc/Programmablauf.pap"
+                                 << "%1/doc/Programmablauf.pap";
+    QTest::newRow("absolute") << "%2/Programmhilfe.pdf"
+                              << "%2/Programmhilfe.pdf";
+}
 
 void TestShell::shellOpenResolvesAgainstTheCurrentDirectory()
 {
+    QFETCH(QString, asked);
+    QFETCH(QString, expected);
+    QTemporaryDir current, elsewhere;
+    QVERIFY(current.isValid() && elsewhere.isValid());
+    QVERIFY(QDir::setCurrent(current.path()));
+    // Windows removes no directory that a program is in.
+    const auto leave = qScopeGuard([this] { QDir::setCurrent(m_startDir); });
+    // The directory as the system names it, links resolved.
+    const QString here = QFileInfo(current.path()).canonicalFilePath();
+    const QString there = QFileInfo(elsewhere.path()).canonicalFilePath();
+
     QStringList opened;
     vcl::setShellOpener([&](const QString& path) { opened << path; });
-    vcl::ShellOpen(nullptr, QStringLiteral("Programmhilfe.pdf"));
-    vcl::setShellOpener({});
-    QCOMPARE(opened, QStringList{QDir::current().absoluteFilePath(QStringLiteral("Programmhilfe.pdf"))});
+    vcl::ShellOpen(nullptr, asked.replace(QLatin1String("%2"), there));
+    QCOMPARE(opened, QStringList{expected.replace(QLatin1String("%1"), here).replace(QLatin1String("%2"), there)});
+}
+
+// Given a bare name, the Windows shell looks in the program's own folder
+// before the current directory: a document of the same name there must not
+// be the one opened. The document's kind is opened by a command that writes
+// down what it was given.
+void TestShell::theWindowsShellOpensTheCurrentDirectorysFile()
+{
+#ifndef Q_OS_WIN
+    QSKIP("the Windows shell's own search");
+#endif
+    const QString kind = QStringLiteral(".kraterfahrtprobe");
+    const QString progId = QStringLiteral("Kraterfahrt.Probe");
+    const QString name = QStringLiteral("Probe") + kind;
+    QTemporaryDir current, records;
+    QVERIFY(current.isValid() && records.isValid());
+    const QString decoy = QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
+    for (const QString& file : {current.filePath(name), decoy}) {
+        QFile document(file);
+        QVERIFY2(document.open(QIODevice::WriteOnly), qPrintable(file));
+    }
+    const QString record = records.filePath(QStringLiteral("geoeffnet.txt"));
+    {
+        QSettings classes(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
+        classes.setValue(kind + QStringLiteral("/Default"), progId);
+        classes.setValue(progId + QStringLiteral("/shell/open/command/Default"),
+                         QStringLiteral("cmd.exe /c echo %1> \"%2\"").arg(QDir::toNativeSeparators(record)));
+        classes.sync();
+        QCOMPARE(classes.status(), QSettings::NoError);
+    }
+    const auto tidy = qScopeGuard([&] {
+        QDir::setCurrent(m_startDir);
+        QSettings classes(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
+        classes.remove(kind);
+        classes.remove(progId);
+        QFile::remove(decoy);
+    });
+    QVERIFY(QDir::setCurrent(current.path()));
+
+    vcl::ShellOpen(nullptr, name);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(record).size() > 0, 20000);
+    QFile written(record);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QString opened = QString::fromLocal8Bit(written.readAll()).trimmed();
+    opened.remove(QLatin1Char('"'));
+    QCOMPARE(QFileInfo(opened).canonicalFilePath().toLower(),
+             QFileInfo(current.filePath(name)).canonicalFilePath().toLower());
 }
 
 QTEST_MAIN(TestShell)

@@ -36,7 +36,11 @@ void ShellOpen(QWidget* parent, const QString& fileName)
     }
 #ifdef Q_OS_WIN
     const HWND window = parent ? reinterpret_cast<HWND>(parent->winId()) : nullptr;
-    ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(fileName.utf16()), nullptr, nullptr, SW_SHOWNORMAL);
+    // The absolute path: given a bare name, the shell would look in the
+    // program's own folder and along the search path before the current one.
+    const QString nativePath = QDir::toNativeSeparators(path);
+    ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(nativePath.utf16()), nullptr, nullptr,
+                  SW_SHOWNORMAL);
 #else
     Q_UNUSED(parent);
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
