@@ -14,7 +14,7 @@ done
 
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev
     fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core
     locales xdg-utils
 )
