@@ -19,11 +19,11 @@ packages=(
     locales xdg-utils
 )
 # What only the tests use: X servers and a Wayland compositor to play in, a
-# window manager, the package's checkers, and Qt's own switch for
-# accessibility.
+# window manager, the package's checkers, GLib's launcher of desktop entries,
+# and Qt's own switch for accessibility.
 if [ ${#targets[@]} -eq 0 ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
-               weston qt6-wayland openbox wmctrl qt6-base-private-dev)
+               weston qt6-wayland openbox wmctrl libglib2.0-bin procps qt6-base-private-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do

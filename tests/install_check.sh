@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An install into any prefix holds the program, its data, its launcher, its manual and icons, and a desktop entry
-# that starts it through the launcher; the launcher starts the program in its data from any directory.
+# that starts it through the launcher; the launcher starts the program in its data from any directory. The
+# prefix has a space in it, as a user's own folder may.
 #   install_check.sh <cmake> <build-dir> <app-id> <datadir> <mandir>
 # The pictures to find are the build's own list, <build-dir>/pictures.txt.
 set -euo pipefail
@@ -8,7 +9,7 @@ cmake=$1 build=$2 app_id=$3 datadir=$4 mandir=$5
 pictures() { sed -n "s/^$1 //p" "$build/pictures.txt"; }
 [ -n "$(pictures body)" ] && [ -n "$(pictures icon)" ] || { echo "FAIL: no picture list in $build"; exit 1; }
 
-prefix=$(mktemp -d)
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/kraterfahrt prefix.XXXXXX")
 elsewhere=$(mktemp -d)
 game=
 cleanup() {
@@ -55,7 +56,7 @@ done
 
 if [ -f "$entry" ]; then
     value() { sed -n "s/^$1=//p" "$entry"; }
-    [ "$(value Exec)" = "$launcher" ] || fail "Exec=$(value Exec), expected $launcher"
+    [ "$(value Exec)" = "\"$launcher\"" ] || fail "Exec=$(value Exec), expected \"$launcher\""
     [ "$(value Icon)" = "$app_id" ] || fail "Icon=$(value Icon), expected $app_id"
     [ "$(value StartupWMClass)" = Kraterfahrt ] || fail "StartupWMClass=$(value StartupWMClass), expected Kraterfahrt"
     desktop-file-validate "$entry" || fail "installed desktop entry does not validate"
@@ -67,23 +68,41 @@ if [ -f "$metainfo" ]; then
 fi
 
 # The game finds its pictures only in its current directory: wherever the
-# launcher is called from, the program must run in its data.
-if [ -x "$launcher" ] && [ -x "$program" ]; then
-    (cd "$elsewhere" && QT_QPA_PLATFORM=offscreen exec "$launcher") &
-    game=$!
+# launcher is called from, and whether a shell or the desktop (through its
+# entry, as GLib reads it) calls it, the program must run in its data.
+started() {  # prints the id of the installed program once it runs
+    local id
     for _ in $(seq 100); do
-        [ "$(readlink "/proc/$game/exe" 2>/dev/null)" != "$(readlink -f "$program")" ] || break
+        for id in $(pgrep -x Kraterfahrt); do
+            [ "$(readlink "/proc/$id/exe" 2>/dev/null)" != "$(readlink -f "$program")" ] || { echo "$id"; return; }
+        done
         sleep 0.1
     done
-    if [ "$(readlink "/proc/$game/exe" 2>/dev/null)" != "$(readlink -f "$program")" ]; then
-        fail "the launcher did not start $program"
-    else
-        cwd=$(readlink "/proc/$game/cwd")
-        [ "$cwd" = "$(readlink -f "$data_dir")" ] || fail "the program runs in $cwd, not in $data_dir"
-    fi
-    kill "$game" 2>/dev/null || true
-    wait "$game" 2>/dev/null || true
-    game=
+}
+if [ -x "$launcher" ] && [ -x "$program" ]; then
+    for how in launcher entry; do
+        case $how in
+        launcher) (cd "$elsewhere" && QT_QPA_PLATFORM=offscreen exec "$launcher") & ;;
+        entry)
+            if ! (cd "$elsewhere" && QT_QPA_PLATFORM=offscreen gio launch "$entry"); then
+                fail "GLib cannot launch the desktop entry"
+                continue
+            fi
+            ;;
+        esac
+        game=$(started)
+        if [ -z "$game" ]; then
+            fail "the $how did not start $program"
+        else
+            cwd=$(readlink "/proc/$game/cwd")
+            [ "$cwd" = "$(readlink -f "$data_dir")" ] || fail "started by the $how, the program runs in $cwd, not in $data_dir"
+            # The launcher's game is this script's child; the entry's is not.
+            kill "$game" 2>/dev/null || true
+            wait "$game" 2>/dev/null || true
+            for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+        fi
+        game=
+    done
 fi
 
 if [ "$failures" -gt 0 ]; then
