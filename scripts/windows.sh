@@ -30,8 +30,9 @@ install_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return
     step "installing ${missing[*]}"
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq \
+    "${sudo_cmd[@]}" apt-get update -qq -o DPkg::Lock::Timeout=600
+    # Set after sudo, whose env_reset would drop it when set before.
+    "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         -o DPkg::Lock::Timeout=600 --no-install-recommends "${missing[@]}"
 }
 
