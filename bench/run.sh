@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the benchmarks of an existing build, each on its own virtual X display,
 # and prints their figures beside their goals. Builds nothing: build the
-# `benchmarks` target first. Takes about seven minutes.
+# `benchmarks` target first. Takes about eight minutes (469 s on 2 busy
+# cores): the idle rounds alone are 4 minutes.
 #   bench/run.sh [build-dir]      (default: build)
 # Start-up and idle run at scale 1 and again at QT_SCALE_FACTOR=2.
 # CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS, IDLE_SECONDS and IDLE_ROUNDS
