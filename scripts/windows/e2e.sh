@@ -11,17 +11,35 @@ mkdir -p "$shots"
 
 fail() { echo "e2e: $*" >&2; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
 
+# Waits up to 60 s for a condition (a command) to hold; the installer and
+# the uninstaller do their work in an order of their own, the uninstaller in
+# a copy of itself after it has returned.
+eventually() {
+    for _ in $(seq 300); do "$@" && return 0; sleep 0.2; done
+    return 1
+}
+installed_files=(Kraterfahrt.exe Qt6Widgets.dll platforms/qwindows.dll Mars.png Programmhilfe.pdf
+                 fonts/KaushanScript-Regular.otf Uninstall.exe)
+start_menu_entry() { find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Kraterfahrt/Kraterfahrt.lnk' | head -n1; }
+all_installed() {
+    local file
+    for file in "${installed_files[@]}"; do [ -f "$program_dir/$file" ] || return 1; done
+    [ -n "$(start_menu_entry)" ]
+}
+# What is left of the program, its folder aside.
+left_over() { find "$program_dir" -type f 2>/dev/null; }
+all_gone() { [ -z "$(left_over)" ] && [ ! -e "$shortcut" ]; }
+
 installer=$(ls "$top"/build-windows/Kraterfahrt-*-win64.exe | head -n1)
 program_dir="$WINEPREFIX/drive_c/Program Files/Kraterfahrt"
-wine "$installer" /S
-# The installer returns before its own copy in the temporary folder ends.
-for _ in $(seq 50); do [ -f "$program_dir/Uninstall.exe" ] && break; sleep 0.2; done
-for file in Kraterfahrt.exe Qt6Widgets.dll platforms/qwindows.dll Mars.png Programmhilfe.pdf \
-            fonts/KaushanScript-Regular.otf Uninstall.exe; do
-    [ -f "$program_dir/$file" ] || fail "the installer did not install $file"
-done
-shortcut=$(find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Kraterfahrt/Kraterfahrt.lnk' | head -n1)
-[ -n "$shortcut" ] || fail "no Start-menu entry"
+wine "$installer" /S || fail "the installer ended with exit code $?"
+if ! eventually all_installed; then
+    for file in "${installed_files[@]}"; do
+        [ -f "$program_dir/$file" ] || fail "the installer did not install $file"
+    done
+    fail "no Start-menu entry"
+fi
+shortcut=$(start_menu_entry)
 echo "installed: $program_dir; Start-menu entry: ${shortcut#"$WINEPREFIX"/}"
 
 # The native end-to-end test plays the game in this X server; the game is the
@@ -30,14 +48,17 @@ elsewhere=$(mktemp -d)
 trap 'rm -rf "$elsewhere"' EXIT
 launcher=$elsewhere/kraterfahrt
 # Whoever starts it, the game starts here, away from its data: the entry
-# must give it its folder. Wine's start returns once the entry has started
-# the game, so the launcher waits for the game itself (its exit code is lost).
+# must give it its folder. Wine's "start /wait" waits for a shortcut's
+# program but ends with 0 whatever the program's exit code; run-shortcut.exe
+# starts it as the Start menu does and ends with its code, so that a game
+# that crashes or aborts fails whoever runs it.
+run_shortcut=$top/build-windows/run-shortcut.exe
+x86_64-w64-mingw32-gcc-posix -O2 -Wall -municode -o "$run_shortcut" "$top/scripts/windows/run-shortcut.c" \
+    -lole32 -luuid
 cat > "$launcher" <<LAUNCHER
 #!/bin/sh
 unset QT_QPA_PLATFORM
-cd "$elsewhere" && "$top/scripts/windows/wine.sh" start /unix "$shortcut" || exit 1
-sleep 1
-while pgrep -f 'Kraterfahrt\.exe' >/dev/null; do sleep 0.2; done
+cd "$elsewhere" && exec "$top/scripts/windows/wine.sh" "$run_shortcut" '$(winepath -w "$shortcut")'
 LAUNCHER
 chmod +x "$launcher"
 for lang in C.UTF-8 de_DE.UTF-8; do
@@ -94,8 +115,9 @@ for scale in 1 2; do
 done
 echo "screenshots: $shots"
 
-wine "$program_dir/Uninstall.exe" /S
-for _ in $(seq 50); do [ -e "$program_dir/Kraterfahrt.exe" ] || break; sleep 0.2; done
-[ ! -e "$program_dir/Kraterfahrt.exe" ] || fail "the uninstaller left the program"
-[ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu entry"
+wine "$program_dir/Uninstall.exe" /S || fail "the uninstaller ended with exit code $?"
+if ! eventually all_gone; then
+    [ -z "$(left_over)" ] || fail "the uninstaller left $(left_over | sed "s|^$program_dir/||" | tr '\n' ' ')"
+    fail "the uninstaller left the Start-menu entry"
+fi
 echo "e2e: installed, flown, Hilfe survived, uninstalled"
