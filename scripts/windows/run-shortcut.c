@@ -35,8 +35,7 @@ int wmain(int argc, wchar_t** argv)
     ZeroMemory(&startup, sizeof startup);
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
-    if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, folder[0] ? folder : NULL, &startup,
-                        &process)) {
+    if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, folder[0] ? folder : NULL, &startup, &process)) {
         fwprintf(stderr, L"run-shortcut: cannot start %ls (error %lu)\n", program, GetLastError());
         return 2;
     }
