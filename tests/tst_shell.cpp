@@ -83,21 +83,25 @@ void TestShell::theWindowsShellOpensTheCurrentDirectorysFile()
         QVERIFY2(document.open(QIODevice::WriteOnly), qPrintable(file));
     }
     const QString record = records.filePath(QStringLiteral("geoeffnet.txt"));
-    {
-        QSettings classes(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
-        classes.setValue(kind + QStringLiteral("/Default"), progId);
-        classes.setValue(progId + QStringLiteral("/shell/open/command/Default"),
-                         QStringLiteral("cmd.exe /c echo %1> \"%2\"").arg(QDir::toNativeSeparators(record)));
-        classes.sync();
-        QCOMPARE(classes.status(), QSettings::NoError);
-    }
+    // Each registry key's default value, as the shell reads it.
+    const QString classes = QStringLiteral("HKEY_CLASSES_ROOT\\");
     const auto tidy = qScopeGuard([&] {
         QDir::setCurrent(m_startDir);
-        QSettings classes(QStringLiteral("HKEY_CLASSES_ROOT"), QSettings::NativeFormat);
-        classes.remove(kind);
-        classes.remove(progId);
+        for (const QString& key : {kind, progId})
+            QSettings(classes + key, QSettings::NativeFormat).remove(QString());
         QFile::remove(decoy);
     });
+    const QString command = progId + QStringLiteral("\\shell\\open\\command");
+    const auto setDefault = [&](const QString& key, const QString& value) {
+        QSettings registry(classes + key, QSettings::NativeFormat);
+        registry.setValue(QStringLiteral("Default"), value);
+        registry.sync();
+        return registry.status() == QSettings::NoError;
+    };
+    QVERIFY(setDefault(kind, progId));
+    // %1 is the shell's: the path it opens.
+    QVERIFY(setDefault(command,
+                       QStringLiteral("cmd.exe /c echo %1> \"") + QDir::toNativeSeparators(record) + QLatin1Char('"')));
     QVERIFY(QDir::setCurrent(current.path()));
 
     vcl::ShellOpen(nullptr, name);
