@@ -2,7 +2,8 @@
 // and beyond.
 #include "Unit3.h"
 #include "vcl/Forms.h"
-#include "vcl/Graphics.h"
+#include "vcl/Fonts.h"
+#include "vcl/PictureFiles.h"
 
 #include <QApplication>
 #include <QIcon>

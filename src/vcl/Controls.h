@@ -1,7 +1,8 @@
 // The controls the windows are made of, each thin over its Qt widget.
 #pragma once
 
-#include "Graphics.h"
+#include "Colors.h"
+#include "Fonts.h"
 #include "Layout.h"
 
 #include <QCheckBox>
