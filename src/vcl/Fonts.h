@@ -17,8 +17,9 @@ QString fontFamily(const QString& windowsName);
 void fitFace(QFont& font);
 
 // Starts the font system's one-time set-up on another thread, so that it
-// overlaps the application's connection to the display; the returned object
-// waits for it when destroyed. Call first thing in main().
+// overlaps the loading of the windows' layouts; the object waits for it when
+// destroyed. Make it right after the QApplication and before anything that
+// changes the locale or the environment.
 class FontWarmUp {
 public:
     FontWarmUp();
