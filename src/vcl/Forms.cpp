@@ -205,8 +205,11 @@ Handler TForm::resolveHandler(const QString& name)
 void TForm::show()
 {
     // A window that comes on screen comes on top; one already there is
-    // raised.
+    // raised. A minimized one is restored first: the simulation window and
+    // the console have no taskbar entry of their own to bring them back.
     const bool wasVisible = isVisible();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     setVisible(true);
     if (wasVisible)
         raise();

@@ -32,8 +32,9 @@ public:
     // Throws LayoutError when anything in the layout does not resolve.
     void create();
 
-    // Makes the window visible, brings it to the front and activates it, also
-    // when it is already visible. Hides QWidget::show() for every caller.
+    // Makes the window visible, restores it when minimized, brings it to the
+    // front and activates it, also when it is already visible. Hides
+    // QWidget::show() for every caller.
     void show();
 
     QString caption() const { return windowTitle(); }
