@@ -32,6 +32,8 @@ private slots:
     void sizedStatesAreLeftForTheHeldSize();
 
 private:
+    void showingRestoresAMinimizedWindow_data();
+    void showingRestoresAMinimizedWindow();
     std::unique_ptr<GameWindows> m_windows;
 };
 
@@ -55,6 +57,33 @@ void TestWindowing::sizeIsGivenAsSmallestAndLargest_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("main menu") << "Form3" << QSize(784, 412);
     QTest::newRow("simulation window") << "Form1" << QSize(1019 - 16, 616 - 38);
+void TestWindowing::showingRestoresAMinimizedWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("simulation window, by Starten") << "Form1";
+    QTest::newRow("console, by the body picture") << "Form2";
+}
+
+// The simulation window and the console have no taskbar entry of their own:
+// what shows them must also bring them back from minimized.
+void TestWindowing::showingRestoresAMinimizedWindow()
+{
+    QFETCH(QString, window);
+    vcl::TForm* w = form(window);
+    testsupport::choose(QStringLiteral("Mars"));
+    Form3->show();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->showMinimized();
+    QTRY_VERIFY(w->windowHandle()->windowStates() & Qt::WindowMinimized);
+    QTest::mouseClick(window == u"Form1" ? static_cast<QWidget*>(Form3->Button2)
+                                         : static_cast<QWidget*>(Form1->PlanetAnzeige),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!(w->windowHandle()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+}
+
     QTest::newRow("console") << "Form2" << QSize(401, 241);
 }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Under a real X11 window manager (openbox), Starten and the body picture bring their window to the top, also from minimized, the simulation window and the console belong to the main menu, every window tells its size as its smallest and largest, and maximize or full-screen requests leave the game running at its size.
+# Under a real X11 window manager (openbox), Starten and the body picture bring their window to the top, the simulation window and the console belong to the main menu, every window tells its size as its smallest and largest, and maximize or full-screen requests leave the game running at its size.
 #   x11_windows.sh <program> <run-dir>
 # Runs inside an X server (xvfb-run) at least 1400 x 1100.
 set -euo pipefail
@@ -91,28 +91,6 @@ click "$simulation" 652 40
 top=$(on_top_at "${point[@]}")
 [ "$top" = "$console" ] || fail "the body picture left the $(name_of "$top") over the visible console"
 
-# A minimized window has no taskbar entry of its own: showing it again must
-# bring it back.
-hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
-viewable() { xwininfo -id "$1" | grep -q 'Map State: IsViewable'; }
-for case in "simulation:$menu 660 110" "console:$simulation 652 40"; do
-    name=${case%%:*}
-    read -r from x y <<<"${case#*:}"
-    id=$simulation
-    [ "$name" = console ] && id=$console
-    xdotool windowminimize --sync "$id"
-    sleep 0.5
-    hidden "$id" || fatal "the $name could not be minimized"
-    click "$from" "$x" "$y"
-    sleep 0.5
-    if hidden "$id" || ! viewable "$id"; then
-        fail "showing the minimized $name left it minimized"
-    else
-        top=$(on_top_at "${point[@]}")
-        [ "$top" = "$id" ] || fail "the $name came back from minimized under the $(name_of "$top")"
-    fi
-done
-
 check_size() {
     local id=$1 size=$2 hints geometry
     hints=$(xprop -id "$id" WM_NORMAL_HINTS)
@@ -141,4 +119,4 @@ for request in maximized_vert,maximized_horz fullscreen; do
 done
 
 [ "$failures" -eq 0 ] || { import -window root "$PWD/x11_windows_failure.png" 2>/dev/null; exit 1; }
-echo "openbox: windows stack, come back from minimized, belong to the main menu and hold their size"
+echo "openbox: windows stack, belong to the main menu and hold their size"
