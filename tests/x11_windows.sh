@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Under a real X11 window manager (openbox), Starten and the body picture bring their window to the top, the simulation window and the console belong to the main menu, every window tells its size as its smallest and largest, and maximize or full-screen requests leave the game running at its size.
+# Then without a window manager, where activating a window does not raise it
+# (openbox raises whatever it activates), Starten and the body picture must
+# still raise their window themselves.
 #   x11_windows.sh <program> <run-dir>
 # Runs inside an X server (xvfb-run) at least 1400 x 1100.
 set -euo pipefail
@@ -118,5 +121,25 @@ for request in maximized_vert,maximized_horz fullscreen; do
     check_size "$simulation" 1003x578
 done
 
+# Without a window manager, activation only moves the keyboard focus; the
+# windows keep their places, without frames.
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || break; sleep 0.1; done
+xdotool windowmove "$menu" 0 0 windowmove "$simulation" 300 420 windowmove "$console" 420 480
+sleep 0.5
+alive || fatal "the game ended with the window manager"
+xdotool windowraise "$console"
+sleep 0.3
+[ "$(on_top_at "${point[@]}")" = "$console" ] || fatal "without a window manager, the console could not be put on top"
+click "$menu" 660 110
+top=$(on_top_at "${point[@]}")
+[ "$top" = "$simulation" ] || fail "without a window manager, Starten left the $(name_of "$top") over the simulation window"
+click "$simulation" 652 40
+top=$(on_top_at "${point[@]}")
+[ "$top" = "$console" ] || fail "without a window manager, the body picture left the $(name_of "$top") over the console"
+
 [ "$failures" -eq 0 ] || { import -window root "$PWD/x11_windows_failure.png" 2>/dev/null; exit 1; }
-echo "openbox: windows stack, belong to the main menu and hold their size"
+echo "openbox: windows stack, belong to the main menu and hold their size;" \
+    "without a window manager they still come to the top"
