@@ -168,15 +168,15 @@ void berechnen()
     }
 
     QString& befehl = Form2->konsoleBefehl;
-    if (befehl == u"win") {
+    if (befehl == befehlWin) {
         f.velocity = 0;
         f.hoehe = 0;
         befehl.clear();
         f.Meldung->setCaption(meldungWunder);
-    } else if (befehl == u"fuel") {
+    } else if (befehl == befehlFuel) {
         f.treibstoff = 100000;
         befehl.clear();
-    } else if (befehl == u"height") {
+    } else if (befehl == befehlHeight) {
         f.hoehe = 0;
         befehl.clear();
     }
