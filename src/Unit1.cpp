@@ -82,6 +82,11 @@ void TForm1::resetKnopfClick()
 {
     startwerteLaden();
     ausgeben();
+    fallschirmZuruecksetzen();
+}
+
+void TForm1::fallschirmZuruecksetzen()
+{
     fallschirm = false;
     Fallschirmlabel->setCaption(QStringLiteral("Fallschirm nicht ausgefahren"));
     Fallschirmlabel->setFontColor(vcl::clRed);
