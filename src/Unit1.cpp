@@ -116,10 +116,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::Timer2Timer()
 {
-    setHeight(616);
-    setWidth(1019);
-    Form2->setHeight(279);
-    Form2->setWidth(417);
+    setHeight(layoutHeight());
+    setWidth(layoutWidth());
+    Form2->setHeight(Form2->layoutHeight());
+    Form2->setWidth(Form2->layoutWidth());
 }
 
 void TForm1::Timer3Timer()

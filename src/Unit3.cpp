@@ -132,6 +132,6 @@ void TForm3::PlanetenAuswahlChange()
 
 void TForm3::Timer1Timer()
 {
-    setWidth(800);
-    setHeight(450);
+    setWidth(layoutWidth());
+    setHeight(layoutHeight());
 }

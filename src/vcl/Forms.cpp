@@ -159,14 +159,12 @@ bool TForm::setLayoutProperty(const QString& key, const LayoutValue& value, Hand
 {
     if (key == u"Caption") {
         setCaption(value.toString());
-    } else if (key == u"Width") {
-        setWidth(value.toInt());
-    } else if (key == u"Height") {
-        setHeight(value.toInt());
-    } else if (key == u"ClientWidth") {
-        setWidth(value.toInt() + FrameWidth);
-    } else if (key == u"ClientHeight") {
-        setHeight(value.toInt() + FrameHeight);
+    } else if (key == u"Width" || key == u"ClientWidth") {
+        m_layoutSize.setWidth(value.toInt() + (key == u"ClientWidth" ? FrameWidth : 0));
+        setWidth(m_layoutSize.width());
+    } else if (key == u"Height" || key == u"ClientHeight") {
+        m_layoutSize.setHeight(value.toInt() + (key == u"ClientHeight" ? FrameHeight : 0));
+        setHeight(m_layoutSize.height());
     } else if (key == u"Color") {
         QPalette p = palette();
         p.setColor(QPalette::Window, toQColor(colorFromName(value.toIdentifier())));

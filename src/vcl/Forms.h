@@ -47,6 +47,13 @@ public:
     // window system has done so.
     void setWidth(int outerWidth);
     void setHeight(int outerHeight);
+    // The outer size the layout gives the window, for the handlers that
+    // hold it there; 0 where the layout gives none.
+    int layoutWidth() const { return m_layoutSize.width(); }
+    int layoutHeight() const { return m_layoutSize.height(); }
+    // Only stored: Qt draws every window into its backing store first and
+    // puts it on screen whole, so each window is double-buffered already.
+    // A window's creation handler still switches it on, as it always has.
     void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
     bool doubleBuffered() const { return m_doubleBuffered; }
 
@@ -101,6 +108,7 @@ private:
     QList<QObject*> m_elements;
     Handler m_onCreate;
     bool m_doubleBuffered = false;
+    QSize m_layoutSize{0, 0};  // outer
     QSize m_heldSize{-1, -1};  // client size; -1 where none is held
     bool m_leaving = false;    // maximized or full screen, until the window system says it is no more
     QPointer<QWindow> m_watchedWindow;
