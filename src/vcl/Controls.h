@@ -17,13 +17,6 @@
 
 namespace vcl {
 
-// Runs an event handler behind the one boundary that reports any exception
-// (Application's message box) so that nothing unwinds through Qt.
-void dispatch(const Handler& handler);
-
-// The handler a layout names for an event, bound behind that boundary.
-Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers);
-
 // Properties every control shares: place, size, visibility, font, colour,
 // tab order. Left/Top/Width/Height are in the window's client pixels.
 class ControlState {

@@ -183,7 +183,7 @@ bool TForm::setLayoutProperty(const QString& key, const LayoutValue& value, Hand
         // Our windows keep every element inside the client area and have the
         // standard sizeable frame with all its buttons.
     } else if (key == u"OnCreate") {
-        m_onCreate = [handler = handlers.resolveHandler(value.toIdentifier())] { dispatch(handler); };
+        m_onCreate = eventHandler(value, handlers);
     } else {
         return false;
     }
@@ -352,6 +352,11 @@ void dispatch(const Handler& handler)
     } catch (...) {
         Application()->HandleException(std::runtime_error("Unbekannter Fehler"));
     }
+}
+
+Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers)
+{
+    return [handler = handlers.resolveHandler(value.toIdentifier())] { dispatch(handler); };
 }
 
 TApplication::TApplication()
