@@ -81,7 +81,6 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
-    bool autoSize() const { return m_autoSize; }
     // A label whose every new text is presented to assistive technology as
     // a notification (layout: Announce).
     bool announces() const { return m_announce; }
@@ -167,8 +166,6 @@ public:
 
     int position() const { return value(); }
     void setPosition(int position);
-    // Distance between tick marks, in positions.
-    int frequency() const { return m_frequency; }
 
 protected:
     void sliderChange(SliderChange change) override;

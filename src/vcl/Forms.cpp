@@ -328,10 +328,6 @@ void prepareQt()
     // cost, and nothing here needs GLib's.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
-        // Qt keeps using shared memory with the X server: the main menu's first
-        // frame then reaches the screen without 1.3 MB going through the socket.
-        // The digit rain pays a round trip a frame for it (five wake-ups a
-        // second more), which in alternating runs cost no measurable CPU.
 #endif
 #ifdef Q_OS_WIN
     // Text is drawn by FreeType, as on Linux. Windows' own engine rounds

@@ -125,7 +125,6 @@ public:
 
     void Initialize();
     void setMainFormOnTaskBar(bool on) { m_mainFormOnTaskBar = on; }
-    bool mainFormOnTaskBar() const { return m_mainFormOnTaskBar; }
 
     // Creates a window, stores it in its global before its layout is loaded
     // (OnCreate handlers reach windows through their globals) and takes
