@@ -1,11 +1,15 @@
 #include "Fonts.h"
 
+#include "FontTable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
 
 #if KRATERFAHRT_HAVE_FONTCONFIG
@@ -57,27 +61,31 @@ QString fontFamily(const QString& windowsName)
 #ifdef Q_OS_WIN
     registerBundledFonts();
 #endif
-    if (windowsName == u"Fixedsys") {
-        // Fixedsys is a single 15 px bitmap strike, on Windows and in Wine's
-        // fixedsys.ttf; the layouts ask for 11, 27 and 48 px, which need a
-        // scalable terminal face.
-        return QStringLiteral("Terminus (TTF)");
-    }
+    const auto entry = std::find_if(std::begin(kraterfahrt::fontTable), std::end(kraterfahrt::fontTable),
+                                    [&](const kraterfahrt::FontEntry& e) { return e.name == windowsName; });
+    if (entry == std::end(kraterfahrt::fontTable))
+        return windowsName;
+    // Fixedsys is a single 15 px bitmap strike, on Windows and in Wine's
+    // fixedsys.ttf; the layouts ask for 11, 27 and 48 px, which need a
+    // scalable terminal face.
+    if (windowsName == u"Fixedsys")
+        return entry->face.toString();
 #ifdef Q_OS_WIN
     if (QFontDatabase::hasFamily(windowsName))
         return windowsName;
-#else
-    if (windowsName == u"Tahoma") {
-        // Wine's metric-compatible Tahoma is not on fontconfig's path.
-        const QString family = loadFontFile(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
-        return family.isEmpty() ? QStringLiteral("DejaVu Sans") : family;
-    }
 #endif
-    if (windowsName == u"Arial Narrow")
-        return QStringLiteral("Liberation Sans Narrow");
-    if (windowsName == u"Forte")
-        return QStringLiteral("Kaushan Script");
-    return windowsName;
+    if (entry->face.startsWith(u'/')) {
+#ifdef Q_OS_WIN
+        // Brought along in fonts/, registered under its own name.
+        return windowsName;
+#else
+        // A face such as Wine's metric-compatible Tahoma that is not on
+        // fontconfig's path.
+        const QString family = loadFontFile(entry->face.toString());
+        return family.isEmpty() ? kraterfahrt::defaultFace.toString() : family;
+#endif
+    }
+    return entry->face.toString();
 }
 
 void fitFace(QFont& font)
