@@ -55,15 +55,11 @@ private:
 
 void TestSimWindow::layout()
 {
-    QCOMPARE(Form1->Image1->geometry(), QRect(-28, -27, 1033, 645));
-    QCOMPARE(Form1->GeschwindigkeitAnzeige->geometry(), QRect(312, 309, 129, 110));
-    QCOMPARE(Form1->PlanetAnzeige->geometry(), QRect(602, -8, 100, 100));
-    QCOMPARE(Form1->CrashBild->geometry(), QRect(466, 197, 71, 100));
-    QCOMPARE(Form1->startKnopf->geometry(), QRect(654, 350, 83, 25));
-    QCOMPARE(Form1->treibstoffBox->geometry(), QRect(474, 174, 129, 17));
-    QCOMPARE(Form1->TreibstoffAnzeige->geometry(), QRect(498, 424, 105, 19));
-    QCOMPARE(Form1->HoeheAnzeige->geometry(), QRect(466, 350, 18, 98));
-    QCOMPARE(Form1->Schubregulierung->geometry(), QRect(552, 197, 150, 28));
+    for (const QWidget* element :
+         std::initializer_list<const QWidget*>{Form1->Image1, Form1->GeschwindigkeitAnzeige, Form1->PlanetAnzeige,
+                                               Form1->CrashBild, Form1->startKnopf, Form1->treibstoffBox,
+                                               Form1->TreibstoffAnzeige, Form1->HoeheAnzeige, Form1->Schubregulierung})
+        QCOMPARE(element->geometry(), testsupport::layoutRect(QStringLiteral("Unit1"), element->objectName()));
     QCOMPARE(Form1->HoeheAnzeige->orientation(), Qt::Vertical);
     QCOMPARE(Form1->Label4->caption(), QStringLiteral("0.1              2"));
     QCOMPARE(Form1->Meldung->font().bold(), true);
