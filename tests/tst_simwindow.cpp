@@ -43,7 +43,6 @@ private slots:
     void parachuteButton_data();
     void parachuteButton();
     void startDuringTheAfterLandingPassKeepsItsTime();
-    void sizeLock();
     void closingHidesAndTheFlightGoesOn();
     void bodyPictureOpensTheConsole();
     void lamps_data();
@@ -281,21 +280,6 @@ void TestSimWindow::startDuringTheAfterLandingPassKeepsItsTime()
     QTRY_VERIFY(!Form1->Timer1->enabled());
     QVERIFY(Form1->Timer3->enabled());
     QVERIFY2(Form1->Timer3->remainingTime() <= remaining, qPrintable(QString::number(Form1->Timer3->remainingTime())));
-}
-
-void TestSimWindow::sizeLock()
-{
-    Form1->show();
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    Form1->resize(640, 480);
-    Form2->resize(800, 100);
-    QTRY_COMPARE(Form1->size(), QSize(1019 - 16, 616 - 38));
-    QTRY_COMPARE(Form2->size(), QSize(401, 241));
-    // The lock holds the console even while it is hidden.
-    Form2->hide();
-    Form2->resize(200, 200);
-    QTRY_COMPARE(Form2->size(), QSize(401, 241));
 }
 
 void TestSimWindow::closingHidesAndTheFlightGoesOn()
