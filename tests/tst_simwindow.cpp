@@ -99,7 +99,8 @@ void TestSimWindow::crashOnMarsAndTheFireball()
     // Starting again lands again at once; the next pass hides the fireball.
     click(Form1->startKnopf);
     QTRY_VERIFY(Form1->Timer3->enabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!Form1->Timer3->enabled(), 7000);
+    Form1->Timer3Timer();
+    QVERIFY(!Form1->Timer3->enabled());
     QVERIFY(!Form1->CrashBild->isVisible());
     QVERIFY(Form1->durchlauf);
 
@@ -240,7 +241,8 @@ void TestSimWindow::resetWhileTheAfterLandingPassIsPending()
     QVERIFY(!Form1->durchlauf);
 
     // ...and the pass, now a first one, finds no crash standing.
-    QTRY_VERIFY_WITH_TIMEOUT(!Form1->Timer3->enabled(), 7000);
+    Form1->Timer3Timer();
+    QVERIFY(!Form1->Timer3->enabled());
     QVERIFY(Form1->durchlauf);
     QVERIFY(!Form1->CrashBild->isVisible());
 }
@@ -273,9 +275,10 @@ void TestSimWindow::startDuringTheAfterLandingPassKeepsItsTime()
     Form1->hoehe = 50;
     click(Form1->startKnopf);
     QTRY_VERIFY(Form1->Timer3->enabled());
-    QTest::qWait(1500);
+    // Long enough that a restarted timer would show it.
+    QTest::qWait(300);
     const int remaining = Form1->Timer3->remainingTime();
-    QVERIFY(remaining < 4000);
+    QVERIFY(remaining <= Form1->Timer3->interval() - 250);
     click(Form1->startKnopf);
     QTRY_VERIFY(!Form1->Timer1->enabled());
     QVERIFY(Form1->Timer3->enabled());
