@@ -83,16 +83,25 @@ done
 
 # Overlapping, with Starten and the body picture left uncovered; the point
 # lies in the console and in the simulation window below it.
-xdotool windowmove "$menu" 0 0 windowmove "$simulation" 300 420 windowmove "$console" 420 480
-sleep 0.5
+overlap() {
+    xdotool windowmove "$menu" 0 0 windowmove "$simulation" 300 420 windowmove "$console" 420 480
+    sleep 0.5
+}
 point=(628 620)
+# Starten brings the simulation window over the console, then the body
+# picture the console over it; $1 says where, in a failure.
+raised_by_show() {
+    local top
+    click "$menu" 660 110
+    top=$(on_top_at "${point[@]}")
+    [ "$top" = "$simulation" ] || fail "${1}Starten left the $(name_of "$top") over the visible simulation window"
+    click "$simulation" 652 40
+    top=$(on_top_at "${point[@]}")
+    [ "$top" = "$console" ] || fail "${1}the body picture left the $(name_of "$top") over the visible console"
+}
+overlap
 [ "$(on_top_at "${point[@]}")" = "$console" ] || fail "the console did not come on top when opened"
-click "$menu" 660 110
-top=$(on_top_at "${point[@]}")
-[ "$top" = "$simulation" ] || fail "Starten left the $(name_of "$top") over the visible simulation window"
-click "$simulation" 652 40
-top=$(on_top_at "${point[@]}")
-[ "$top" = "$console" ] || fail "the body picture left the $(name_of "$top") over the visible console"
+raised_by_show ""
 
 check_size() {
     local id=$1 size=$2 hints geometry
@@ -127,18 +136,12 @@ kill "$wm_pid"
 wait "$wm_pid" 2>/dev/null || true
 wm_pid=
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || break; sleep 0.1; done
-xdotool windowmove "$menu" 0 0 windowmove "$simulation" 300 420 windowmove "$console" 420 480
-sleep 0.5
+overlap
 alive || fatal "the game ended with the window manager"
 xdotool windowraise "$console"
 sleep 0.3
 [ "$(on_top_at "${point[@]}")" = "$console" ] || fatal "without a window manager, the console could not be put on top"
-click "$menu" 660 110
-top=$(on_top_at "${point[@]}")
-[ "$top" = "$simulation" ] || fail "without a window manager, Starten left the $(name_of "$top") over the simulation window"
-click "$simulation" 652 40
-top=$(on_top_at "${point[@]}")
-[ "$top" = "$console" ] || fail "without a window manager, the body picture left the $(name_of "$top") over the console"
+raised_by_show "without a window manager, "
 
 [ "$failures" -eq 0 ] || { import -window root "$PWD/x11_windows_failure.png" 2>/dev/null; exit 1; }
 echo "openbox: windows stack, belong to the main menu and hold their size;" \
