@@ -116,6 +116,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian ships programs without their debugging symbols.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-wine, fonts-liberation, fonts-kaushanscript, fonts-terminus, fonts-dejavu-core, xdg-utils")
+list(JOIN KRATERFAHRT_FONT_PACKAGES ", " font_packages)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_packages}, xdg-utils")
 include(CPack)

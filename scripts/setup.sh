@@ -15,9 +15,11 @@ done
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev
-    fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core
     locales xdg-utils
 )
+# The faces the layouts name, from the font table's package column.
+mapfile -t font_packages < <(grep -v '^#' src/fonts.txt | cut -f3 | sort -u)
+packages+=("${font_packages[@]}")
 # What only the tests use: X servers and a Wayland compositor to play in, a
 # window manager, the package's checkers, GLib's launcher of desktop entries,
 # and Qt's own switch for accessibility.

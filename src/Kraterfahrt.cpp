@@ -2,7 +2,8 @@
 // and beyond.
 #include "Unit3.h"
 #include "vcl/Forms.h"
-#include "vcl/Graphics.h"
+#include "vcl/Fonts.h"
+#include "vcl/PictureFiles.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -11,8 +12,10 @@
 int main(int argc, char* argv[])
 {
     vcl::prepareQt();
-    vcl::FontWarmUp fonts;
     QApplication app(argc, argv);
+    // Not before: the constructor sets the locale and the X11 connection
+    // unsets DESKTOP_STARTUP_ID, while fontconfig reads both.
+    vcl::FontWarmUp fonts;
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
     QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));

@@ -82,6 +82,11 @@ void TForm1::resetKnopfClick()
 {
     startwerteLaden();
     ausgeben();
+    fallschirmZuruecksetzen();
+}
+
+void TForm1::fallschirmZuruecksetzen()
+{
     fallschirm = false;
     Fallschirmlabel->setCaption(QStringLiteral("Fallschirm nicht ausgefahren"));
     Fallschirmlabel->setFontColor(vcl::clRed);
@@ -111,10 +116,10 @@ void TForm1::Timer1Timer()
 
 void TForm1::Timer2Timer()
 {
-    setHeight(616);
-    setWidth(1019);
-    Form2->setHeight(279);
-    Form2->setWidth(417);
+    setHeight(layoutHeight());
+    setWidth(layoutWidth());
+    Form2->setHeight(Form2->layoutHeight());
+    Form2->setWidth(Form2->layoutWidth());
 }
 
 void TForm1::Timer3Timer()
@@ -168,15 +173,15 @@ void berechnen()
     }
 
     QString& befehl = Form2->konsoleBefehl;
-    if (befehl == u"win") {
+    if (befehl == befehlWin) {
         f.velocity = 0;
         f.hoehe = 0;
         befehl.clear();
         f.Meldung->setCaption(meldungWunder);
-    } else if (befehl == u"fuel") {
+    } else if (befehl == befehlFuel) {
         f.treibstoff = 100000;
         befehl.clear();
-    } else if (befehl == u"height") {
+    } else if (befehl == befehlHeight) {
         f.hoehe = 0;
         befehl.clear();
     }

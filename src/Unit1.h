@@ -62,6 +62,9 @@ public:
     // zeit, hoehe, treibstoff, velocity and durchlauf back to a fresh descent;
     // g, the parachute and the timers stay as they are.
     void startwerteLaden();
+    // The parachute stowed, and both its labels say so in red: the state a
+    // (re)start leaves it in.
+    void fallschirmZuruecksetzen();
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <algorithm>
+
 TForm2* Form2 = nullptr;
 
 TForm2::TForm2() : TForm(QStringLiteral("TForm2"), QStringLiteral(":/layouts/Unit2.form"))
@@ -21,7 +23,7 @@ void TForm2::FormCreate()
 void TForm2::Button1Click()
 {
     const QString eingabe = KonsoleEingabe->text();
-    if (eingabe == u"win" || eingabe == u"fuel" || eingabe == u"height") {
+    if (std::find(konsoleBefehle.begin(), konsoleBefehle.end(), eingabe) != konsoleBefehle.end()) {
         konsoleBefehl = eingabe;
         KonsoleEingabe->clear();
         AusgabeLabel->setCaption(QStringLiteral("Kommando akzeptiert!"));

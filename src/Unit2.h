@@ -4,6 +4,17 @@
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 
+#include <QStringView>
+
+#include <array>
+
+// The console's commands, as they are typed; the next physics step carries
+// out the one pending.
+inline constexpr QStringView befehlWin = u"win";
+inline constexpr QStringView befehlFuel = u"fuel";
+inline constexpr QStringView befehlHeight = u"height";
+inline constexpr std::array<QStringView, 3> konsoleBefehle = {befehlWin, befehlFuel, befehlHeight};
+
 class TForm2 : public vcl::TForm {
 public:
     TForm2();

@@ -105,11 +105,7 @@ void TForm3::Button2Click()
     }
     Form1->startwerteLaden();
     ausgeben();
-    Form1->FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
-    Form1->FallschirmNutzbarkeit->setFontColor(vcl::clRed);
-    Form1->fallschirm = false;
-    Form1->Fallschirmlabel->setCaption(QStringLiteral("Fallschirm nicht ausgefahren"));
-    Form1->Fallschirmlabel->setFontColor(vcl::clRed);
+    Form1->fallschirmZuruecksetzen();
 }
 
 void TForm3::Button3Click()
@@ -136,6 +132,6 @@ void TForm3::PlanetenAuswahlChange()
 
 void TForm3::Timer1Timer()
 {
-    setWidth(800);
-    setHeight(450);
+    setWidth(layoutWidth());
+    setHeight(layoutHeight());
 }

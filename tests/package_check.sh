@@ -25,10 +25,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 lintian --fail-on error,warning --display-level '>=warning' "$deb" || fail "lintian reports errors or warnings"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-# The faces the windows name are looked up at run time, the help opens
-# through xdg-open, and Qt comes from dpkg-shlibdeps.
-for package in fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core xdg-utils \
-    libqt6core6 libqt6gui6 libqt6widgets6; do
+# The faces the windows name (the font table's packages) are looked up at
+# run time, the help opens through xdg-open, and Qt comes from dpkg-shlibdeps.
+font_packages=$(grep -v '^#' "$(dirname "$0")/../src/fonts.txt" | cut -f3 | sort -u)
+[ -n "$font_packages" ] || fail "no font packages in the font table"
+for package in $font_packages xdg-utils libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "Section is $(dpkg-deb -f "$deb" Section)"

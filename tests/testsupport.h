@@ -5,7 +5,9 @@
 #include "vcl/Format.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
+#include <QRect>
 #include <QTimer>
 
 #include <memory>
@@ -90,6 +92,47 @@ inline QList<QWidget*> focusOrder(const QList<QWidget*>& expected)
         widget = widget->nextInFocusChain();
     } while (widget != expected.first());
     return order;
+}
+
+// A game window's layout as the program reads it ("Unit1" for the
+// simulation window's).
+inline vcl::LayoutObject gameLayout(const QString& unit)
+{
+    QFile file(QStringLiteral(":/layouts/%1.form").arg(unit));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no layout %s", qPrintable(unit));
+    return vcl::parseLayout(QString::fromUtf8(file.readAll()));
+}
+
+// A property's whole-number value; `absent` where the object lacks it.
+inline int layoutInt(const vcl::LayoutObject& object, const QString& key, int absent = -1)
+{
+    for (const vcl::LayoutProperty& property : object.properties)
+        if (property.key == key)
+            return property.value.toInt();
+    return absent;
+}
+
+// An element's rectangle in its window's client area, as its layout places it.
+inline QRect layoutRect(const QString& unit, const QString& element)
+{
+    for (const vcl::LayoutObject& child : gameLayout(unit).children)
+        if (child.name == element)
+            return {layoutInt(child, QStringLiteral("Left")), layoutInt(child, QStringLiteral("Top")),
+                    layoutInt(child, QStringLiteral("Width")), layoutInt(child, QStringLiteral("Height"))};
+    qFatal("%s has no element %s", qPrintable(unit), qPrintable(element));
+    return {};
+}
+
+// A window's client size as its layout gives it, directly or through its
+// outer size.
+inline QSize layoutClientSize(const QString& unit)
+{
+    const vcl::LayoutObject window = gameLayout(unit);
+    const int width = layoutInt(window, QStringLiteral("ClientWidth"));
+    const int height = layoutInt(window, QStringLiteral("ClientHeight"));
+    return {width >= 0 ? width : layoutInt(window, QStringLiteral("Width")) - vcl::TForm::FrameWidth,
+            height >= 0 ? height : layoutInt(window, QStringLiteral("Height")) - vcl::TForm::FrameHeight};
 }
 
 }  // namespace testsupport

@@ -187,7 +187,7 @@ void TestCatalogue::brokenPicture()
 
     // The event loop carries on.
     Form1->resize(300, 200);
-    QTRY_COMPARE(Form1->outerWidth(), 1019);
+    QTRY_COMPARE(Form1->size(), testsupport::layoutClientSize(QStringLiteral("Unit1")));
 }
 
 QTEST_MAIN(TestCatalogue)

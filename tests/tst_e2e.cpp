@@ -14,28 +14,26 @@
 #include <QTest>
 
 #include "Unit1.h"
+#include "testsupport.h"
 #include "vcl/Graphics.h"
 
 #include <memory>
 
 namespace {
 
-// Client rectangles of the elements the test uses, as the .form layouts place
-// them (Left, Top, Width, Height). Under Xvfb there is no window manager, so
-// a window's client area is the whole X window.
-const QRect planetenAuswahl(543, 154, 233, 22);
-const QRect startenKnopf(543, 74, 233, 74);
-const QRect beendenKnopf(663, 183, 113, 61);
-const QRect hilfeKnopf(543, 183, 114, 59);
-const QRect startKnopf(654, 350, 83, 25);
-const QRect treibstoffBox(474, 174, 129, 17);
-const QRect planetAnzeige(602, -8, 100, 100);
-const QRect konsoleEingabe(48, 91, 297, 21);
-const QRect eingabeKnopf(144, 118, 104, 25);
-const QPoint meldungOrigin(8, 540);
-// Where Meldung's text can be: one line of 27 px type, and left of the panel
-// lamps whose amber would pass for olive.
-const QRect meldungArea(8, 540, 693, 36);
+// An element's client rectangle, as the game's layouts place it. Under Xvfb
+// there is no window manager, so a window's client area is the whole X window.
+QRect placed(const char* unit, const char* element)
+{
+    return testsupport::layoutRect(QString::fromLatin1(unit), QString::fromLatin1(element));
+}
+
+// Where Meldung's text can be: from where the layout puts it, one line of
+// 27 px type, and left of the panel lamps whose amber would pass for olive.
+QRect meldungArea()
+{
+    return {placed("Unit1", "Meldung").topLeft(), QSize(693, 36)};
+}
 
 constexpr int toolTimeoutMs = 20000;
 constexpr int windowTimeoutMs = 20000;
@@ -250,7 +248,7 @@ QString E2eTest::click(const QString& window, const QPoint& at)
 // with a keyboard does.
 QString E2eTest::choose(const QString& menu, const QString& body)
 {
-    QString error = click(menu, planetenAuswahl.center());
+    QString error = click(menu, placed("Unit3", "PlanetenAuswahl").center());
     if (error.isEmpty())
         error = xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), body});
     QTest::qWait(settleMs);
@@ -280,8 +278,8 @@ QString E2eTest::waitForMeldung(const QString& window, const QString& expected)
     waited.start();
     do {
         last = screenshot(window);
-        const int right = last.isNull() ? -1 : oliveRightEdge(last, meldungArea);
-        measured = right < 0 ? -1 : right - meldungOrigin.x() + 1;
+        const int right = last.isNull() ? -1 : oliveRightEdge(last, meldungArea());
+        measured = right < 0 ? -1 : right - meldungArea().left() + 1;
         if (measured >= 0 && qAbs(measured - wanted) <= tolerance)
             return QString();
         QTest::qWait(250);
@@ -307,7 +305,7 @@ QString E2eTest::waitForMeldung(const QString& window, const QString& expected)
 
 QString E2eTest::quitGame(const QString& menu)
 {
-    if (const QString error = click(menu, beendenKnopf.center()); !error.isEmpty())
+    if (const QString error = click(menu, placed("Unit3", "Button1").center()); !error.isEmpty())
         return error;
     // The settling wait after the click may already have seen it end.
     if (m_game->state() != QProcess::NotRunning && !m_game->waitForFinished(10000))
@@ -352,7 +350,7 @@ void E2eTest::touchdownVerdictIsShown()
     const QString menu = waitForWindow(QStringLiteral("^Hauptmenü$"));
     QVERIFY2(!menu.isEmpty(), "no main menu");
     QCOMPARE(choose(menu, QStringLiteral("Mars")), QString());
-    QCOMPARE(click(menu, startenKnopf.center()), QString());
+    QCOMPARE(click(menu, placed("Unit3", "Button2").center()), QString());
 
     const QString simulation = waitForWindow(QStringLiteral("^Mars-landungssimulation$"));
     QVERIFY2(!simulation.isEmpty(), "no Mars simulation window");
@@ -360,16 +358,17 @@ void E2eTest::touchdownVerdictIsShown()
     if (const QString error = waitForMeldung(simulation, meldungGlueck); !error.isEmpty())
         QFAIL(qPrintable(error));
 
-    QCOMPARE(click(simulation, startKnopf.center()), QString());
-    if (thruster)
-        QCOMPARE(click(simulation, QPoint(treibstoffBox.left() + 7, treibstoffBox.center().y())), QString());
-    QCOMPARE(click(simulation, planetAnzeige.center()), QString());
+    QCOMPARE(click(simulation, placed("Unit1", "startKnopf").center()), QString());
+    // The check box's box, not its caption-less rest.
+    if (const QRect box = placed("Unit1", "treibstoffBox"); thruster)
+        QCOMPARE(click(simulation, QPoint(box.left() + 7, box.center().y())), QString());
+    QCOMPARE(click(simulation, placed("Unit1", "PlanetAnzeige").center()), QString());
 
     const QString konsole = waitForWindow(QStringLiteral("^Konsole$"));
     QVERIFY2(!konsole.isEmpty(), "the body picture did not open the console");
-    QCOMPARE(click(konsole, konsoleEingabe.center()), QString());
+    QCOMPARE(click(konsole, placed("Unit2", "KonsoleEingabe").center()), QString());
     QCOMPARE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), command}), QString());
-    QCOMPARE(click(konsole, eingabeKnopf.center()), QString());
+    QCOMPARE(click(konsole, placed("Unit2", "Button1").center()), QString());
 
     if (const QString error = waitForMeldung(simulation, verdict); !error.isEmpty())
         QFAIL(qPrintable(error));
@@ -450,7 +449,7 @@ void E2eTest::helpOpensWithTheDesktopsPdfHandler()
     QCOMPARE(startGame(m_runDir, environment), QString());
     const QString menu = waitForWindow(QStringLiteral("^Hauptmenü$"));
     QVERIFY2(!menu.isEmpty(), "no main menu");
-    QCOMPARE(click(menu, hilfeKnopf.center()), QString());
+    QCOMPARE(click(menu, placed("Unit3", "Button3").center()), QString());
 
     QElapsedTimer waited;
     waited.start();

@@ -3,6 +3,7 @@
 // the program's resources and from raw pixel files.
 #include "PictureList.h"
 #include "testsupport.h"
+#include "vcl/PictureFiles.h"
 #include "vcl/Pixels.h"
 
 #include <QtTest>

@@ -6,6 +6,7 @@
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 #include "vcl/Layout.h"
+#include "vcl/PictureFiles.h"
 #include "vcl/Pixels.h"
 
 #include <QtTest>

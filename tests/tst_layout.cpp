@@ -130,9 +130,9 @@ void TestLayout::brokenLayouts()
 void TestLayout::gameWindows()
 {
     testsupport::GameWindows windows;
-    QCOMPARE(Form1->size(), QSize(1019 - 16, 616 - 38));
-    QCOMPARE(Form2->size(), QSize(401, 241));
-    QCOMPARE(Form3->size(), QSize(784, 412));
+    QCOMPARE(Form1->size(), testsupport::layoutClientSize(QStringLiteral("Unit1")));
+    QCOMPARE(Form2->size(), testsupport::layoutClientSize(QStringLiteral("Unit2")));
+    QCOMPARE(Form3->size(), testsupport::layoutClientSize(QStringLiteral("Unit3")));
     QCOMPARE(Form1->caption(), QStringLiteral("Kraterfahrtssimulation"));
     QCOMPARE(Form2->caption(), QStringLiteral("Konsole"));
     QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));

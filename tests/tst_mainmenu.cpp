@@ -31,7 +31,6 @@ private slots:
     void documents_data();
     void documents();
     void quitHidesEveryWindow();
-    void sizeLock();
 
 private:
     std::unique_ptr<GameWindows> m_windows;
@@ -151,14 +150,6 @@ void TestMainMenu::quitHidesEveryWindow()
     QVERIFY(!Form3->isVisible());
     QVERIFY(!Form1->isVisible());
     QVERIFY(!Form2->isVisible());
-}
-
-void TestMainMenu::sizeLock()
-{
-    Form3->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form3));
-    Form3->resize(300, 900);
-    QTRY_COMPARE(Form3->size(), QSize(784, 412));
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -43,7 +43,6 @@ private slots:
     void parachuteButton_data();
     void parachuteButton();
     void startDuringTheAfterLandingPassKeepsItsTime();
-    void sizeLock();
     void closingHidesAndTheFlightGoesOn();
     void bodyPictureOpensTheConsole();
     void lamps_data();
@@ -55,15 +54,11 @@ private:
 
 void TestSimWindow::layout()
 {
-    QCOMPARE(Form1->Image1->geometry(), QRect(-28, -27, 1033, 645));
-    QCOMPARE(Form1->GeschwindigkeitAnzeige->geometry(), QRect(312, 309, 129, 110));
-    QCOMPARE(Form1->PlanetAnzeige->geometry(), QRect(602, -8, 100, 100));
-    QCOMPARE(Form1->CrashBild->geometry(), QRect(466, 197, 71, 100));
-    QCOMPARE(Form1->startKnopf->geometry(), QRect(654, 350, 83, 25));
-    QCOMPARE(Form1->treibstoffBox->geometry(), QRect(474, 174, 129, 17));
-    QCOMPARE(Form1->TreibstoffAnzeige->geometry(), QRect(498, 424, 105, 19));
-    QCOMPARE(Form1->HoeheAnzeige->geometry(), QRect(466, 350, 18, 98));
-    QCOMPARE(Form1->Schubregulierung->geometry(), QRect(552, 197, 150, 28));
+    for (const QWidget* element :
+         std::initializer_list<const QWidget*>{Form1->Image1, Form1->GeschwindigkeitAnzeige, Form1->PlanetAnzeige,
+                                               Form1->CrashBild, Form1->startKnopf, Form1->treibstoffBox,
+                                               Form1->TreibstoffAnzeige, Form1->HoeheAnzeige, Form1->Schubregulierung})
+        QCOMPARE(element->geometry(), testsupport::layoutRect(QStringLiteral("Unit1"), element->objectName()));
     QCOMPARE(Form1->HoeheAnzeige->orientation(), Qt::Vertical);
     QCOMPARE(Form1->Label4->caption(), QStringLiteral("0.1              2"));
     QCOMPARE(Form1->Meldung->font().bold(), true);
@@ -104,7 +99,8 @@ void TestSimWindow::crashOnMarsAndTheFireball()
     // Starting again lands again at once; the next pass hides the fireball.
     click(Form1->startKnopf);
     QTRY_VERIFY(Form1->Timer3->enabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!Form1->Timer3->enabled(), 7000);
+    Form1->Timer3Timer();
+    QVERIFY(!Form1->Timer3->enabled());
     QVERIFY(!Form1->CrashBild->isVisible());
     QVERIFY(Form1->durchlauf);
 
@@ -245,7 +241,8 @@ void TestSimWindow::resetWhileTheAfterLandingPassIsPending()
     QVERIFY(!Form1->durchlauf);
 
     // ...and the pass, now a first one, finds no crash standing.
-    QTRY_VERIFY_WITH_TIMEOUT(!Form1->Timer3->enabled(), 7000);
+    Form1->Timer3Timer();
+    QVERIFY(!Form1->Timer3->enabled());
     QVERIFY(Form1->durchlauf);
     QVERIFY(!Form1->CrashBild->isVisible());
 }
@@ -278,28 +275,14 @@ void TestSimWindow::startDuringTheAfterLandingPassKeepsItsTime()
     Form1->hoehe = 50;
     click(Form1->startKnopf);
     QTRY_VERIFY(Form1->Timer3->enabled());
-    QTest::qWait(1500);
+    // Long enough that a restarted timer would show it.
+    QTest::qWait(300);
     const int remaining = Form1->Timer3->remainingTime();
-    QVERIFY(remaining < 4000);
+    QVERIFY(remaining <= Form1->Timer3->interval() - 250);
     click(Form1->startKnopf);
     QTRY_VERIFY(!Form1->Timer1->enabled());
     QVERIFY(Form1->Timer3->enabled());
     QVERIFY2(Form1->Timer3->remainingTime() <= remaining, qPrintable(QString::number(Form1->Timer3->remainingTime())));
-}
-
-void TestSimWindow::sizeLock()
-{
-    Form1->show();
-    Form2->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    Form1->resize(640, 480);
-    Form2->resize(800, 100);
-    QTRY_COMPARE(Form1->size(), QSize(1019 - 16, 616 - 38));
-    QTRY_COMPARE(Form2->size(), QSize(401, 241));
-    // The lock holds the console even while it is hidden.
-    Form2->hide();
-    Form2->resize(200, 200);
-    QTRY_COMPARE(Form2->size(), QSize(401, 241));
 }
 
 void TestSimWindow::closingHidesAndTheFlightGoesOn()

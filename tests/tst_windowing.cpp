@@ -17,6 +17,12 @@ vcl::TForm* form(const QString& name)
                             : static_cast<vcl::TForm*>(Form3);
 }
 
+// The client size a window's layout gives it: Form1's layout is Unit1.
+QSize laidOutSize(const QString& name)
+{
+    return testsupport::layoutClientSize(QString(name).replace(QStringLiteral("Form"), QStringLiteral("Unit")));
+}
+
 }  // namespace
 
 class TestWindowing : public QObject {
@@ -26,6 +32,8 @@ private slots:
     void cleanup() { m_windows.reset(); }
 
     void secondaryWindowsBelongToTheMainMenu();
+    void showingRestoresAMinimizedWindow_data();
+    void showingRestoresAMinimizedWindow();
     void sizeIsGivenAsSmallestAndLargest_data();
     void sizeIsGivenAsSmallestAndLargest();
     void sizedStatesAreLeftForTheHeldSize_data();
@@ -49,36 +57,71 @@ void TestWindowing::secondaryWindowsBelongToTheMainMenu()
     QCOMPARE(Form2->windowTitle(), QStringLiteral("Konsole"));
 }
 
+void TestWindowing::showingRestoresAMinimizedWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("simulation window, by Starten") << "Form1";
+    QTest::newRow("console, by the body picture") << "Form2";
+}
+
+// The simulation window and the console have no taskbar entry of their own:
+// what shows them must also bring them back from minimized.
+void TestWindowing::showingRestoresAMinimizedWindow()
+{
+    QFETCH(QString, window);
+    vcl::TForm* w = form(window);
+    testsupport::choose(QStringLiteral("Mars"));
+    Form3->show();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->showMinimized();
+    QTRY_VERIFY(w->windowHandle()->windowStates() & Qt::WindowMinimized);
+    QTest::mouseClick(window == u"Form1" ? static_cast<QWidget*>(Form3->Button2)
+                                         : static_cast<QWidget*>(Form1->PlanetAnzeige),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!(w->windowHandle()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+}
+
 void TestWindowing::sizeIsGivenAsSmallestAndLargest_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("main menu") << "Form3" << QSize(784, 412);
-    QTest::newRow("simulation window") << "Form1" << QSize(1019 - 16, 616 - 38);
-    QTest::newRow("console") << "Form2" << QSize(401, 241);
+    QTest::addColumn<bool>("hidden");  // shown once, then hidden again
+    QTest::addColumn<QSize>("asked");  // what the program then asks for
+    QTest::newRow("main menu") << "Form3" << false << QSize(300, 900);
+    QTest::newRow("simulation window") << "Form1" << false << QSize(640, 480);
+    QTest::newRow("console") << "Form2" << false << QSize(800, 100);
+    QTest::newRow("console hidden") << "Form2" << true << QSize(200, 200);
 }
 
+// ...and keep it whatever size is asked, also while hidden.
 void TestWindowing::sizeIsGivenAsSmallestAndLargest()
 {
     QFETCH(QString, window);
-    QFETCH(QSize, size);
+    QFETCH(bool, hidden);
+    QFETCH(QSize, asked);
+    const QSize size = laidOutSize(window);
     vcl::TForm* w = form(window);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->size(), size);
     QCOMPARE(w->windowHandle()->minimumSize(), size);
     QCOMPARE(w->windowHandle()->maximumSize(), size);
+    if (hidden)
+        w->hide();
+    w->resize(asked);
+    QTRY_COMPARE(w->size(), size);
 }
 
 void TestWindowing::sizedStatesAreLeftForTheHeldSize_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<Qt::WindowState>("state");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("main menu maximized") << "Form3" << Qt::WindowMaximized << QSize(784, 412);
-    QTest::newRow("simulation window maximized") << "Form1" << Qt::WindowMaximized << QSize(1003, 578);
-    QTest::newRow("simulation window full screen") << "Form1" << Qt::WindowFullScreen << QSize(1003, 578);
-    QTest::newRow("console maximized") << "Form2" << Qt::WindowMaximized << QSize(401, 241);
+    QTest::newRow("main menu maximized") << "Form3" << Qt::WindowMaximized;
+    QTest::newRow("simulation window maximized") << "Form1" << Qt::WindowMaximized;
+    QTest::newRow("simulation window full screen") << "Form1" << Qt::WindowFullScreen;
+    QTest::newRow("console maximized") << "Form2" << Qt::WindowMaximized;
 }
 
 // A window system sizes a window for the state at once; Qt must take that
@@ -88,7 +131,7 @@ void TestWindowing::sizedStatesAreLeftForTheHeldSize()
 {
     QFETCH(QString, window);
     QFETCH(Qt::WindowState, state);
-    QFETCH(QSize, size);
+    const QSize size = laidOutSize(window);
     vcl::TForm* w = form(window);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));

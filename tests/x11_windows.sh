@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Under a real X11 window manager (openbox), Starten and the body picture bring their window to the top, the simulation window and the console belong to the main menu, every window tells its size as its smallest and largest, and maximize or full-screen requests leave the game running at its size.
+# Then without a window manager, where activating a window does not raise it
+# (openbox raises whatever it activates), Starten and the body picture must
+# still raise their window themselves.
 #   x11_windows.sh <program> <run-dir>
 # Runs inside an X server (xvfb-run) at least 1400 x 1100.
 set -euo pipefail
@@ -80,16 +83,25 @@ done
 
 # Overlapping, with Starten and the body picture left uncovered; the point
 # lies in the console and in the simulation window below it.
-xdotool windowmove "$menu" 0 0 windowmove "$simulation" 300 420 windowmove "$console" 420 480
-sleep 0.5
+overlap() {
+    xdotool windowmove "$menu" 0 0 windowmove "$simulation" 300 420 windowmove "$console" 420 480
+    sleep 0.5
+}
 point=(628 620)
+# Starten brings the simulation window over the console, then the body
+# picture the console over it; $1 says where, in a failure.
+raised_by_show() {
+    local top
+    click "$menu" 660 110
+    top=$(on_top_at "${point[@]}")
+    [ "$top" = "$simulation" ] || fail "${1}Starten left the $(name_of "$top") over the visible simulation window"
+    click "$simulation" 652 40
+    top=$(on_top_at "${point[@]}")
+    [ "$top" = "$console" ] || fail "${1}the body picture left the $(name_of "$top") over the visible console"
+}
+overlap
 [ "$(on_top_at "${point[@]}")" = "$console" ] || fail "the console did not come on top when opened"
-click "$menu" 660 110
-top=$(on_top_at "${point[@]}")
-[ "$top" = "$simulation" ] || fail "Starten left the $(name_of "$top") over the visible simulation window"
-click "$simulation" 652 40
-top=$(on_top_at "${point[@]}")
-[ "$top" = "$console" ] || fail "the body picture left the $(name_of "$top") over the visible console"
+raised_by_show ""
 
 check_size() {
     local id=$1 size=$2 hints geometry
@@ -118,5 +130,19 @@ for request in maximized_vert,maximized_horz fullscreen; do
     check_size "$simulation" 1003x578
 done
 
+# Without a window manager, activation only moves the keyboard focus; the
+# windows keep their places, without frames.
+kill "$wm_pid"
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || break; sleep 0.1; done
+overlap
+alive || fatal "the game ended with the window manager"
+xdotool windowraise "$console"
+sleep 0.3
+[ "$(on_top_at "${point[@]}")" = "$console" ] || fatal "without a window manager, the console could not be put on top"
+raised_by_show "without a window manager, "
+
 [ "$failures" -eq 0 ] || { import -window root "$PWD/x11_windows_failure.png" 2>/dev/null; exit 1; }
-echo "openbox: windows stack, belong to the main menu and hold their size"
+echo "openbox: windows stack, belong to the main menu and hold their size;" \
+    "without a window manager they still come to the top"

@@ -4,28 +4,22 @@
 # build tree (under Wine too).
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
-# Faces the layouts name that Windows does not bring with it; the program
-# registers every font in fonts/ beside it at start. Each comes with its
-# licence (Kaushan Script and Terminus: OFL; Liberation: GPL-2 with the font
-# exception; Wine's Tahoma, which Wine itself does not offer to programs:
-# LGPL-2.1).
-set(font_sources
-    "kaushanscript=/usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf"
-    "terminus=/usr/share/fonts/truetype/terminus/TerminusTTF-*.ttf"
-    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf"
-    "liberation=/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"
-    "wine=/usr/share/wine/fonts/tahoma.ttf")
+# Faces the layouts name that Windows does not bring with it, as the font
+# table (cmake/Fonts.cmake) lists them; the program registers every font in
+# fonts/ beside it at start. Each comes with its licence (Kaushan Script and
+# Terminus: OFL; Liberation: GPL-2 with the font exception; Wine's Tahoma,
+# which Wine itself does not offer to programs: LGPL-2.1).
 set(KRATERFAHRT_WINDOWS_FONTS)
 set(KRATERFAHRT_WINDOWS_FONT_LICENCES)
-foreach(source IN LISTS font_sources)
+foreach(source IN LISTS KRATERFAHRT_FONT_SOURCES)
     string(REGEX REPLACE "=.*" "" package ${source})
     string(REGEX REPLACE "^[^=]*=" "" pattern ${source})
     file(GLOB font ${pattern})
     if(NOT font)
-        message(FATAL_ERROR "${pattern} is missing: install fonts-${package}")
+        message(FATAL_ERROR "${pattern} is missing: install ${package}")
     endif()
     list(APPEND KRATERFAHRT_WINDOWS_FONTS ${font})
-    list(APPEND KRATERFAHRT_WINDOWS_FONT_LICENCES /usr/share/doc/fonts-${package}/copyright)
+    list(APPEND KRATERFAHRT_WINDOWS_FONT_LICENCES /usr/share/doc/${package}/copyright)
 endforeach()
 list(REMOVE_DUPLICATES KRATERFAHRT_WINDOWS_FONT_LICENCES)
 

@@ -55,12 +55,6 @@ bool ControlState::applyCommon(QWidget* widget, const QString& key, const Layout
     return true;
 }
 
-Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers)
-{
-    Handler handler = handlers.resolveHandler(value.toIdentifier());
-    return [handler] { dispatch(handler); };
-}
-
 QSize textExtent(const QFont& font, const QString& text)
 {
     // Font metrics, not QLabel's size hint: the hint lays the text out as a

@@ -1,7 +1,8 @@
 // The controls the windows are made of, each thin over its Qt widget.
 #pragma once
 
-#include "Graphics.h"
+#include "Colors.h"
+#include "Fonts.h"
 #include "Layout.h"
 
 #include <QCheckBox>
@@ -15,13 +16,6 @@
 #include <QWidget>
 
 namespace vcl {
-
-// Runs an event handler behind the one boundary that reports any exception
-// (Application's message box) so that nothing unwinds through Qt.
-void dispatch(const Handler& handler);
-
-// The handler a layout names for an event, bound behind that boundary.
-Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers);
 
 // Properties every control shares: place, size, visibility, font, colour,
 // tab order. Left/Top/Width/Height are in the window's client pixels.
@@ -87,7 +81,6 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
-    bool autoSize() const { return m_autoSize; }
     // A label whose every new text is presented to assistive technology as
     // a notification (layout: Announce).
     bool announces() const { return m_announce; }
@@ -173,8 +166,6 @@ public:
 
     int position() const { return value(); }
     void setPosition(int position);
-    // Distance between tick marks, in positions.
-    int frequency() const { return m_frequency; }
 
 protected:
     void sliderChange(SliderChange change) override;

@@ -159,14 +159,12 @@ bool TForm::setLayoutProperty(const QString& key, const LayoutValue& value, Hand
 {
     if (key == u"Caption") {
         setCaption(value.toString());
-    } else if (key == u"Width") {
-        setWidth(value.toInt());
-    } else if (key == u"Height") {
-        setHeight(value.toInt());
-    } else if (key == u"ClientWidth") {
-        setWidth(value.toInt() + FrameWidth);
-    } else if (key == u"ClientHeight") {
-        setHeight(value.toInt() + FrameHeight);
+    } else if (key == u"Width" || key == u"ClientWidth") {
+        m_layoutSize.setWidth(value.toInt() + (key == u"ClientWidth" ? FrameWidth : 0));
+        setWidth(m_layoutSize.width());
+    } else if (key == u"Height" || key == u"ClientHeight") {
+        m_layoutSize.setHeight(value.toInt() + (key == u"ClientHeight" ? FrameHeight : 0));
+        setHeight(m_layoutSize.height());
     } else if (key == u"Color") {
         QPalette p = palette();
         p.setColor(QPalette::Window, toQColor(colorFromName(value.toIdentifier())));
@@ -185,7 +183,7 @@ bool TForm::setLayoutProperty(const QString& key, const LayoutValue& value, Hand
         // Our windows keep every element inside the client area and have the
         // standard sizeable frame with all its buttons.
     } else if (key == u"OnCreate") {
-        m_onCreate = [handler = handlers.resolveHandler(value.toIdentifier())] { dispatch(handler); };
+        m_onCreate = eventHandler(value, handlers);
     } else {
         return false;
     }
@@ -205,8 +203,11 @@ Handler TForm::resolveHandler(const QString& name)
 void TForm::show()
 {
     // A window that comes on screen comes on top; one already there is
-    // raised.
+    // raised. A minimized one is restored first: the simulation window and
+    // the console have no taskbar entry of their own to bring them back.
     const bool wasVisible = isVisible();
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     setVisible(true);
     if (wasVisible)
         raise();
@@ -327,10 +328,6 @@ void prepareQt()
     // cost, and nothing here needs GLib's.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
         qputenv("QT_NO_GLIB", "1");
-        // Qt keeps using shared memory with the X server: the main menu's first
-        // frame then reaches the screen without 1.3 MB going through the socket.
-        // The digit rain pays a round trip a frame for it (five wake-ups a
-        // second more), which in alternating runs cost no measurable CPU.
 #endif
 #ifdef Q_OS_WIN
     // Text is drawn by FreeType, as on Linux. Windows' own engine rounds
@@ -351,6 +348,11 @@ void dispatch(const Handler& handler)
     } catch (...) {
         Application()->HandleException(std::runtime_error("Unbekannter Fehler"));
     }
+}
+
+Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers)
+{
+    return [handler = handlers.resolveHandler(value.toIdentifier())] { dispatch(handler); };
 }
 
 TApplication::TApplication()

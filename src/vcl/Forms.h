@@ -32,8 +32,9 @@ public:
     // Throws LayoutError when anything in the layout does not resolve.
     void create();
 
-    // Makes the window visible, brings it to the front and activates it, also
-    // when it is already visible. Hides QWidget::show() for every caller.
+    // Makes the window visible, restores it when minimized, brings it to the
+    // front and activates it, also when it is already visible. Hides
+    // QWidget::show() for every caller.
     void show();
 
     QString caption() const { return windowTitle(); }
@@ -46,6 +47,13 @@ public:
     // window system has done so.
     void setWidth(int outerWidth);
     void setHeight(int outerHeight);
+    // The outer size the layout gives the window, for the handlers that
+    // hold it there; 0 where the layout gives none.
+    int layoutWidth() const { return m_layoutSize.width(); }
+    int layoutHeight() const { return m_layoutSize.height(); }
+    // Only stored: Qt draws every window into its backing store first and
+    // puts it on screen whole, so each window is double-buffered already.
+    // A window's creation handler still switches it on, as it always has.
     void setDoubleBuffered(bool on) { m_doubleBuffered = on; }
     bool doubleBuffered() const { return m_doubleBuffered; }
 
@@ -100,6 +108,7 @@ private:
     QList<QObject*> m_elements;
     Handler m_onCreate;
     bool m_doubleBuffered = false;
+    QSize m_layoutSize{0, 0};  // outer
     QSize m_heldSize{-1, -1};  // client size; -1 where none is held
     bool m_leaving = false;    // maximized or full screen, until the window system says it is no more
     QPointer<QWindow> m_watchedWindow;
@@ -116,7 +125,6 @@ public:
 
     void Initialize();
     void setMainFormOnTaskBar(bool on) { m_mainFormOnTaskBar = on; }
-    bool mainFormOnTaskBar() const { return m_mainFormOnTaskBar; }
 
     // Creates a window, stores it in its global before its layout is loaded
     // (OnCreate handlers reach windows through their globals) and takes

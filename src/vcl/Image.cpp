@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "PictureFiles.h"
 #include "Pixels.h"
 
 #include <QFile>

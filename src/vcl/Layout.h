@@ -61,6 +61,10 @@ LayoutObject parseLayout(const QString& text);
 
 using Handler = std::function<void()>;
 
+// Runs an event handler behind the one boundary that reports any exception
+// (Application's message box) so that nothing unwinds through Qt.
+void dispatch(const Handler& handler);
+
 // Gives elements the handlers their event properties name.
 class HandlerResolver {
 public:
@@ -68,6 +72,9 @@ public:
     // Throws LayoutError when no handler of that name exists.
     virtual Handler resolveHandler(const QString& name) = 0;
 };
+
+// The handler a layout names for an event, bound behind dispatch's boundary.
+Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers);
 
 // Implemented by every element a layout can create, and by the window itself.
 class Persistent {

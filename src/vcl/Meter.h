@@ -24,14 +24,10 @@ public:
 
     double minimum() const { return m_min; }
     double maximum() const { return m_max; }
-    double lowThreshold() const { return m_lowThreshold; }
-    double highThreshold() const { return m_highThreshold; }
     // The high lamp is lit at or above the high threshold, the low lamp at or
     // below the low threshold.
     bool highLampLit() const { return m_highLamp; }
     bool lowLampLit() const { return m_lowLamp; }
-    TColor lampActiveColor() const { return m_lampActive; }
-    TColor lampPassiveColor() const { return m_lampPassive; }
 
     QString caption() const { return m_caption; }
     // What the lit lamp means, for those who cannot see it; empty while

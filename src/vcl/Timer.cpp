@@ -1,6 +1,6 @@
 #include "Timer.h"
 
-#include "Controls.h"
+#include "Layout.h"
 
 namespace vcl {
 
@@ -24,8 +24,7 @@ bool TTimer::setLayoutProperty(const QString& key, const LayoutValue& value, Han
     } else if (key == u"Enabled") {
         setEnabled(value.toBool());
     } else if (key == u"OnTimer") {
-        Handler handler = handlers.resolveHandler(value.toIdentifier());
-        m_onTimer = [handler] { dispatch(handler); };
+        m_onTimer = eventHandler(value, handlers);
     } else {
         return false;
     }

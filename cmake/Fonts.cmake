@@ -1,0 +1,37 @@
+# Reads the font table, src/fonts.txt, for everything that needs its faces:
+#   KRATERFAHRT_FONT_PACKAGES   the Debian packages that bring them
+#   KRATERFAHRT_FONT_SOURCES    "package=glob" for each file the Windows build
+#                               brings along
+#   KRATERFAHRT_FONT_ENTRIES    the C++ table of names and faces
+#   KRATERFAHRT_DEFAULT_FACE    the face for a file that is missing
+set(KRATERFAHRT_FONT_TABLE ${CMAKE_CURRENT_LIST_DIR}/../src/fonts.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${KRATERFAHRT_FONT_TABLE})
+file(STRINGS ${KRATERFAHRT_FONT_TABLE} font_rows REGEX "^[^#]")
+set(KRATERFAHRT_FONT_PACKAGES)
+set(KRATERFAHRT_FONT_SOURCES)
+set(KRATERFAHRT_FONT_ENTRIES)
+set(KRATERFAHRT_DEFAULT_FACE)
+foreach(row IN LISTS font_rows)
+    string(REPLACE "\t" ";" columns "${row}")
+    list(LENGTH columns count)
+    if(NOT count EQUAL 4)
+        message(FATAL_ERROR "src/fonts.txt: a row needs four columns separated by tabs: ${row}")
+    endif()
+    list(GET columns 0 name)
+    list(GET columns 1 face)
+    list(GET columns 2 package)
+    list(GET columns 3 files)
+    list(APPEND KRATERFAHRT_FONT_PACKAGES ${package})
+    if(NOT files STREQUAL "-")
+        string(REPLACE " " ";" files "${files}")
+        foreach(file IN LISTS files)
+            list(APPEND KRATERFAHRT_FONT_SOURCES "${package}=${file}")
+        endforeach()
+    endif()
+    if(name STREQUAL "(default)")
+        set(KRATERFAHRT_DEFAULT_FACE "${face}")
+    else()
+        string(APPEND KRATERFAHRT_FONT_ENTRIES "    {u\"${name}\", u\"${face}\"},\n")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES KRATERFAHRT_FONT_PACKAGES)
