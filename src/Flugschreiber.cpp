@@ -14,6 +14,7 @@ void Flugschreiber::neu()
     m_punkte.clear();
     m_abstand = 1;
     m_zaehler = 0;
+    m_konsole = false;
     m_gelandet = false;
     m_gemeldet = false;
     m_g = 0;
