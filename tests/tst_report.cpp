@@ -269,8 +269,8 @@ void TestReport::damagedStore_data()
 
     QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\x01\n\x80", 10) << false;
     QTest::newRow("words for numbers") << QByteArray("[Bestwerte]\nMars\\Note=gut\nMars\\Aufsetzen=sanft\n") << false;
-    QTest::newRow("not a number") << QByteArray("[Bestwerte]\nMars\\Note=1\nMars\\Aufsetzen=nan\n"
-                                                "Mars\\Treibstoff=inf\nMars\\Landezeit=100\n")
+    QTest::newRow("not a number") << QByteArray("[Bestwerte]\nMars\\Note=3\nMars\\Aufsetzen=nan\n"
+                                                "Mars\\Treibstoff=9700\nMars\\Landezeit=100\n")
                                   << false;
     QTest::newRow("grade that does not fit") << QByteArray("[Bestwerte]\nMars\\Note=1\nMars\\Aufsetzen=14\n"
                                                            "Mars\\Treibstoff=0\nMars\\Landezeit=100\n")
