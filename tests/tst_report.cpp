@@ -51,6 +51,8 @@ private slots:
         m_store = std::make_unique<QTemporaryDir>();
         QVERIFY(m_store->isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+        // Where the store is the registry (Windows), no path moves it.
+        settings::open()->remove(QStringLiteral("Bestwerte"));
         m_windows = std::make_unique<GameWindows>();
     }
     void cleanup()
@@ -286,6 +288,9 @@ void TestReport::damagedStore()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, directory);
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry here, not a file that can be damaged");
+#endif
     const QString path = storeFile();
     QDir().mkpath(QFileInfo(path).path());
     if (directory) {
