@@ -184,8 +184,8 @@ void TForm4::fuellen()
                          });
 
     // Every kept step, as the cockpit's read-outs wrote it.
-    Verlauf->setTable({QStringLiteral("Zeit (s)"), QStringLiteral("Höhe (m)"), QStringLiteral("Geschw. (m/s)"),
-                       QStringLiteral("Treibstoff (l)"), QStringLiteral("Schub"), QStringLiteral("Fallschirm")},
+    Verlauf->setTable({QStringLiteral("Zeit s"), QStringLiteral("Höhe m"), QStringLiteral("v m/s"),
+                       QStringLiteral("Tank l"), QStringLiteral("Schub"), QStringLiteral("Schirm")},
                       gelandet ? int(punkte.size()) : 0, [this](int row, int column) -> QString {
                           const Messpunkt& p = m_flug.punkte()[std::size_t(row)];
                           switch (column) {

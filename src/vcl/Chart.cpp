@@ -33,9 +33,10 @@ double niceStep(double span, int parts)
     return 10 * power;
 }
 
-QString number(double value)
+// With a decimal where the scale's steps are finer than one.
+QString number(double value, double step)
 {
-    return FormatFloat(QStringLiteral("#,##0"), value);
+    return FormatFloat(step < 1 ? QStringLiteral("#,##0.0") : QStringLiteral("#,##0"), value);
 }
 
 }  // namespace
@@ -159,7 +160,7 @@ void TChart::drawAxes(QPainter& p, const QRect& area) const
         p.setPen(QColor(255, 255, 255, 40));
         p.drawLine(x, area.top() + 1, x, area.bottom() - 1);
         p.setPen(toQColor(clSilver));
-        const QString text = number(t);
+        const QString text = number(t, tStep);
         p.drawText(QRect(x - 30, area.bottom() + 2, 60, fm.height()), Qt::AlignHCenter | Qt::AlignTop, text);
     }
     if (!m_timeTitle.isEmpty())
@@ -182,7 +183,7 @@ void TChart::drawAxes(QPainter& p, const QRect& area) const
             p.setPen(color);
             const QRect box = side == Left ? QRect(0, y - fm.height() / 2, marginSide - 4, fm.height())
                                            : QRect(area.right() + 4, y - fm.height() / 2, marginSide - 4, fm.height());
-            p.drawText(box, (side == Left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, number(v));
+            p.drawText(box, (side == Left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, number(v, axis.step));
         }
     }
 }

@@ -29,6 +29,9 @@ bool TStringGrid::setLayoutProperty(const QString& key, const LayoutValue& value
 void TStringGrid::setTable(const QStringList& titles, int rows, Cell cell)
 {
     m_model.reset(titles, rows, std::move(cell));
+    // The first column names the rows: it takes what its words need.
+    if (!titles.isEmpty())
+        horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 }
 
 int TStringGrid::rowCount() const
