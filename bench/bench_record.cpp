@@ -11,7 +11,9 @@ namespace {
 
 std::size_t inUse()
 {
-    return mallinfo2().uordblks;
+    // Large blocks come straight from mmap and are counted apart.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 std::size_t record(std::size_t steps)
