@@ -1,6 +1,9 @@
 #include "Unit1.h"
 
+#include "Flugschreiber.h"
 #include "vcl/Format.h"
+
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +14,11 @@ const QString meldungGlueck = QStringLiteral("Viel Glück!");
 const QString meldungSicher = QStringLiteral("Die Raumfähre ist sicher gelandet.");
 const QString meldungAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
 const QString meldungWunder = QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!");
+
+const QString musterZeit = QStringLiteral("##0.0");
+const QString musterHoehe = QStringLiteral("##,##0.00");
+const QString musterGeschwindigkeit = QStringLiteral("#,##0.00");
+const QString musterTreibstoff = QStringLiteral("##,##0");
 
 TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Unit1.form"))
 {
@@ -51,6 +59,12 @@ TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("Timer1Timer"), &TForm1::Timer1Timer);
     handler(QStringLiteral("Timer2Timer"), &TForm1::Timer2Timer);
     handler(QStringLiteral("Timer3Timer"), &TForm1::Timer3Timer);
+
+    // B brings back the report of the last landing.
+    auto* bericht = new QShortcut(QKeySequence(Qt::Key_B), this);
+    bericht->setContext(Qt::WindowShortcut);
+    QObject::connect(bericht, &QShortcut::activated, this,
+                     [] { vcl::dispatch([] { flugschreiber().berichtWunsch(); }); });
 }
 
 void TForm1::startwerteLaden()
@@ -60,6 +74,7 @@ void TForm1::startwerteLaden()
     treibstoff = 10000;
     velocity = 1000;
     durchlauf = false;
+    flugschreiber().neu();
 }
 
 void TForm1::FormCreate()
@@ -110,7 +125,17 @@ void TForm1::PlanetAnzeigeClick()
 
 void TForm1::Timer1Timer()
 {
+    // What the recorder needs to know of the moment before the step; it
+    // reads the rest from what the step left.
+    const bool duese = treibstoffBox->checked() && treibstoff > 0;
+    const bool befehlOffen = !Form2->konsoleBefehl.isEmpty();
+    const bool schrittTimerAn = Timer1->enabled();
+    const bool landeTimerAn = Timer3->enabled();
     berechnen();
+    // A touchdown stops the step timer and starts the after-landing timer.
+    const bool gelandet = (schrittTimerAn && !Timer1->enabled()) || (!landeTimerAn && Timer3->enabled());
+    flugschreiber().schritt({zeit, hoehe, velocity, treibstoff, g, Schubregulierung->position(), duese, fallschirm,
+                             befehlOffen && Form2->konsoleBefehl.isEmpty(), gelandet});
     ausgeben();
 }
 
@@ -135,6 +160,7 @@ void TForm1::Timer3Timer()
         CrashBild->setVisible(false);
     }
     Timer3->setEnabled(false);
+    flugschreiber().nachLandung();
 }
 
 void berechnen()
@@ -200,13 +226,11 @@ void ausgeben()
 {
     TForm1& f = *Form1;
     using vcl::FormatFloat;
-    f.ausgabeZeit->setCaption(QStringLiteral("Zeit: ") + FormatFloat(QStringLiteral("##0.0"), f.zeit)
-                              + QStringLiteral(" s"));
-    f.ausgabeHoehe->setCaption(QStringLiteral("Höhe: ") + FormatFloat(QStringLiteral("##,##0.00"), f.hoehe)
-                               + QStringLiteral(" m"));
-    f.ausgabeGeschwindigkeit->setCaption(
-        QStringLiteral("Geschw.: ") + FormatFloat(QStringLiteral("#,##0.00"), f.velocity) + QStringLiteral(" m/s"));
-    f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(QStringLiteral("##,##0"), f.treibstoff)
+    f.ausgabeZeit->setCaption(QStringLiteral("Zeit: ") + FormatFloat(musterZeit, f.zeit) + QStringLiteral(" s"));
+    f.ausgabeHoehe->setCaption(QStringLiteral("Höhe: ") + FormatFloat(musterHoehe, f.hoehe) + QStringLiteral(" m"));
+    f.ausgabeGeschwindigkeit->setCaption(QStringLiteral("Geschw.: ") + FormatFloat(musterGeschwindigkeit, f.velocity)
+                                         + QStringLiteral(" m/s"));
+    f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(musterTreibstoff, f.treibstoff)
                                     + QStringLiteral(" l"));
     if (f.hoehe > 0)
         f.Meldung->setCaption(meldungGlueck);

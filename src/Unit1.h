@@ -75,6 +75,13 @@ extern const QString meldungSicher;
 extern const QString meldungAbsturz;
 extern const QString meldungWunder;
 
+// How the read-outs write time, altitude, speed and fuel; whatever else
+// shows these values writes them the same way.
+extern const QString musterZeit;
+extern const QString musterHoehe;
+extern const QString musterGeschwindigkeit;
+extern const QString musterTreibstoff;
+
 // Advances the lander by one step of 0.1 s.
 void berechnen();
 // Writes the lander's state to the read-outs and gauges.

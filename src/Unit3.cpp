@@ -47,6 +47,14 @@ const Himmelskoerper* katalogSuchen(const QString& name)
     return nullptr;
 }
 
+const Himmelskoerper* katalogNachSchwere(double g)
+{
+    for (const Himmelskoerper& eintrag : katalog())
+        if (eintrag.g == g)
+            return &eintrag;
+    return nullptr;
+}
+
 void katalogAnwenden(const Himmelskoerper& eintrag)
 {
     Form1->PlanetAnzeige->loadFromFile(eintrag.bild);
@@ -78,6 +86,20 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("Button4Click"), &TForm3::Button4Click);
     handler(QStringLiteral("PlanetenAuswahlChange"), &TForm3::PlanetenAuswahlChange);
     handler(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
+
+    // The main menu owns the report: it opens after each landing's
+    // after-landing pass, and again when the pilot asks for it.
+    flugschreiber().beiLandung = [] {
+        const Himmelskoerper* koerper = katalogNachSchwere(flugschreiber().g());
+        flugbericht()->berichten(flugschreiber(), koerper ? koerper->name : QString());
+    };
+    flugschreiber().beiWunsch = [] { flugbericht()->show(); };
+}
+
+TForm3::~TForm3()
+{
+    flugschreiber().beiLandung = nullptr;
+    flugschreiber().beiWunsch = nullptr;
 }
 
 void TForm3::FormCreate()

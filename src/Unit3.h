@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "Unit4.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 #include "vcl/Timer.h"
@@ -26,9 +27,13 @@ const Himmelskoerper* katalogSuchen(const QString& name);
 // the button change.
 void katalogAnwenden(const Himmelskoerper& eintrag);
 
+// The body whose gravity this is, or nullptr.
+const Himmelskoerper* katalogNachSchwere(double g);
+
 class TForm3 : public vcl::TForm {
 public:
     TForm3();
+    ~TForm3() override;
 
     vcl::TImage* Image1 = nullptr;
     vcl::TImage* Image2 = nullptr;

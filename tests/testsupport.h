@@ -32,6 +32,7 @@ public:
         Form1 = nullptr;
         Form2 = nullptr;
         Form3 = nullptr;
+        Form4 = nullptr;
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "Accessible.h"
 
+#include "Chart.h"
 #include "Forms.h"
 #include "Image.h"
 #include "Meter.h"
@@ -169,6 +170,10 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new LabelAccessible(label);
     if (auto* list = dynamic_cast<TComboBox*>(object))
         return new ComboBoxAccessible(list);
+    // A painted chart is a picture to assistive technology; its name says
+    // what it shows, and a table beside it holds the same data.
+    if (auto* chart = dynamic_cast<TChart*>(object))
+        return new QAccessibleWidget(chart, QAccessible::Chart);
     return nullptr;
 }
 

@@ -1,6 +1,8 @@
 #include "Forms.h"
 
 #include "Accessible.h"
+#include "Chart.h"
+#include "Grid.h"
 #include "Image.h"
 #include "Meter.h"
 #include "Timer.h"
@@ -37,6 +39,8 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("TImage"), [](QWidget* p) -> QObject* { return new TImage(p); }},
         {QStringLiteral("TMeter"), [](QWidget* p) -> QObject* { return new TMeter(p); }},
         {QStringLiteral("TTimer"), [](QWidget* p) -> QObject* { return new TTimer(p); }},
+        {QStringLiteral("TChart"), [](QWidget* p) -> QObject* { return new TChart(p); }},
+        {QStringLiteral("TStringGrid"), [](QWidget* p) -> QObject* { return new TStringGrid(p); }},
     };
     return table;
 }

@@ -1,0 +1,274 @@
+#include "Unit4.h"
+
+#include "Bestwerte.h"
+#include "Unit1.h"
+#include "vcl/Format.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStandardPaths>
+
+TForm4* Form4 = nullptr;
+
+namespace {
+
+// The chart's colours: altitude and speed as the cockpit's read-outs glow,
+// fuel red as its bar, the safe speed green.
+constexpr vcl::TColor farbeHoehe = vcl::clAqua;
+constexpr vcl::TColor farbeGeschwindigkeit = 0x00FFFF;  // yellow
+constexpr vcl::TColor farbeTreibstoff = vcl::clRed;
+constexpr vcl::TColor farbeSicher = vcl::clLime;
+constexpr vcl::TColor farbeSchub = 0x0080FF;  // orange
+constexpr vcl::TColor farbeFallschirm = vcl::clWhite;
+constexpr vcl::TColor farbeAufsetzen = vcl::clFuchsia;
+
+QString zahl(const QString& muster, double wert, const char* einheit)
+{
+    return vcl::FormatFloat(muster, wert) + u' ' + QString::fromUtf8(einheit);
+}
+
+QString csvZahl(double wert)
+{
+    // Locale-free and exact: read back, it gives the same double.
+    return QString::number(wert, 'g', QLocale::FloatingPointShortest);
+}
+
+}  // namespace
+
+TForm4* flugbericht()
+{
+    if (!Form4)
+        vcl::Application()->CreateForm(Form4);
+    return Form4;
+}
+
+TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Unit4.form"))
+{
+    field(QStringLiteral("Label1"), Label1);
+    field(QStringLiteral("ausgabeUrteil"), ausgabeUrteil);
+    field(QStringLiteral("ausgabeBestwert"), ausgabeBestwert);
+    field(QStringLiteral("Diagramm"), Diagramm);
+    field(QStringLiteral("Kennzahlen"), Kennzahlen);
+    field(QStringLiteral("Verlauf"), Verlauf);
+    field(QStringLiteral("BildKnopf"), BildKnopf);
+    field(QStringLiteral("DatenKnopf"), DatenKnopf);
+    field(QStringLiteral("SchliessenKnopf"), SchliessenKnopf);
+
+    handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
+    handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
+    handler(QStringLiteral("DatenKnopfClick"), &TForm4::DatenKnopfClick);
+    handler(QStringLiteral("SchliessenKnopfClick"), &TForm4::SchliessenKnopfClick);
+}
+
+void TForm4::FormCreate()
+{
+    fuellen();
+}
+
+void TForm4::berichten(const Flugschreiber& flug, const QString& koerper)
+{
+    m_flug = flug;
+    m_flug.beiLandung = nullptr;
+    m_flug.beiWunsch = nullptr;
+    m_koerper = koerper;
+    m_auswertung = auswerten(m_flug);
+    m_neuerBestwert = bestwertMelden(koerper, m_auswertung);
+    fuellen();
+    show();
+    platzieren();
+}
+
+void TForm4::fuellen()
+{
+    const Auswertung& a = m_auswertung;
+    const bool gelandet = a.urteil != Auswertung::Urteil::Unterwegs;
+    const QString koerper = m_koerper.isEmpty() ? QStringLiteral("–") : m_koerper;
+
+    if (!gelandet) {
+        ausgabeUrteil->setCaption(QStringLiteral("Noch kein Flug gelandet."));
+    } else {
+        QString urteil = a.urteil == Auswertung::Urteil::Sicher ? meldungSicher : meldungAbsturz;
+        if (a.konsole)
+            urteil += QStringLiteral(" (mit der Konsole)");
+        ausgabeUrteil->setCaption(koerper + QStringLiteral(": ") + urteil);
+    }
+    if (m_neuerBestwert)
+        ausgabeBestwert->setCaption(QStringLiteral("Neuer Bestwert auf ") + m_koerper + u'!');
+    else if (gelandet && a.konsole)
+        ausgabeBestwert->setCaption(QStringLiteral("Mit der Konsole geflogen: zählt nicht als Bestwert."));
+    else
+        ausgabeBestwert->setCaption(QString());
+
+    // The chart.
+    const auto& punkte = m_flug.punkte();
+    std::vector<double> zeiten, hoehen, geschwindigkeiten, treibstoff;
+    zeiten.reserve(punkte.size());
+    for (const Messpunkt& p : punkte) {
+        zeiten.push_back(p.zeit);
+        hoehen.push_back(p.hoehe);
+        geschwindigkeiten.push_back(p.velocity);
+        treibstoff.push_back(p.treibstoff);
+    }
+    Diagramm->clear(zeiten);
+    if (gelandet) {
+        Diagramm->addSeries(QStringLiteral("Höhe in m (links)"), farbeHoehe, vcl::TChart::Left, std::move(hoehen));
+        Diagramm->addSeries(QStringLiteral("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
+                            std::move(geschwindigkeiten));
+        Diagramm->addSeries(QStringLiteral("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
+        Diagramm->setLevel(vcl::TChart::Right, sichereGeschwindigkeit, farbeSicher, QStringLiteral("15 m/s"));
+        const double schritt = 0.1 * double(m_flug.abstand());
+        bool schirm = false;
+        for (std::size_t i = 0; i < punkte.size(); ++i) {
+            if (punkte[i].duese)
+                Diagramm->addSpan(punkte[i].zeit - schritt, punkte[i].zeit, farbeSchub);
+            if (punkte[i].fallschirm && !schirm)
+                Diagramm->addMarker(punkte[i].zeit, farbeFallschirm, QStringLiteral("Fallschirm"));
+            schirm = schirm || punkte[i].fallschirm;
+        }
+        Diagramm->addMarker(punkte.back().zeit, farbeAufsetzen, QStringLiteral("Aufsetzen"));
+    }
+    Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
+
+    // The figures, this flight beside the body's best.
+    const std::optional<Bestwert> best = gelandet ? bestwertLesen(m_koerper) : std::nullopt;
+    Kennzahlen->setTable({QString(), QStringLiteral("Dieser Flug"), QStringLiteral("Bestwert")},
+                         gelandet ? Note + 1 : 0, [this, best, koerper](int row, int column) -> QString {
+                             const Auswertung& a = m_auswertung;
+                             static const char* const namen[] = {"Himmelskörper",
+                                                                 "Landezeit",
+                                                                 "Aufsetzen",
+                                                                 "Höchstgeschwindigkeit",
+                                                                 "Treibstoff verbraucht",
+                                                                 "Treibstoff übrig",
+                                                                 "Zeit am Fallschirm",
+                                                                 "Zündungen",
+                                                                 "Note"};
+                             if (column == 0)
+                                 return QString::fromUtf8(namen[row]);
+                             if (column == 2 && !best)
+                                 return row == Koerper ? koerper : QString();
+                             const bool hier = column == 1;
+                             switch (row) {
+                             case Koerper:
+                                 return koerper;
+                             case Landezeit:
+                                 return zahl(musterZeit, hier ? a.landezeit : best->landezeit, "s");
+                             case Aufsetzen:
+                                 return zahl(musterGeschwindigkeit, hier ? a.aufsetzen : best->aufsetzen, "m/s");
+                             case Uebrig:
+                                 return zahl(musterTreibstoff, hier ? a.uebrig : best->uebrig, "l");
+                             case Note: {
+                                 const int n = hier ? a.note : best->note;
+                                 return n ? QStringLiteral("%1 (%2)").arg(n).arg(notenwort(n)) : QStringLiteral("–");
+                             }
+                             default:
+                                 break;
+                             }
+                             if (!hier)
+                                 return QString();
+                             switch (row) {
+                             case Hoechstens:
+                                 return zahl(musterGeschwindigkeit, a.hoechstens, "m/s");
+                             case Verbraucht:
+                                 return zahl(musterTreibstoff, a.verbraucht, "l");
+                             case Fallschirmzeit:
+                                 return zahl(musterZeit, a.fallschirmZeit, "s");
+                             case Zuendungen:
+                                 return QString::number(a.zuendungen);
+                             default:
+                                 return QString();
+                             }
+                         });
+
+    // Every kept step, as the cockpit's read-outs wrote it.
+    Verlauf->setTable({QStringLiteral("Zeit s"), QStringLiteral("Höhe m"), QStringLiteral("v m/s"),
+                       QStringLiteral("Tank l"), QStringLiteral("Schub"), QStringLiteral("Schirm")},
+                      gelandet ? int(punkte.size()) : 0, [this](int row, int column) -> QString {
+                          const Messpunkt& p = m_flug.punkte()[std::size_t(row)];
+                          switch (column) {
+                          case 0:
+                              return vcl::FormatFloat(musterZeit, p.zeit);
+                          case 1:
+                              return vcl::FormatFloat(musterHoehe, p.hoehe);
+                          case 2:
+                              return vcl::FormatFloat(musterGeschwindigkeit, p.velocity);
+                          case 3:
+                              return vcl::FormatFloat(musterTreibstoff, p.treibstoff);
+                          case 4:
+                              return p.duese ? QString::number(p.schub) : QStringLiteral("aus");
+                          default:
+                              return p.fallschirm ? QStringLiteral("ja") : QStringLiteral("nein");
+                          }
+                      });
+    BildKnopf->setEnabled(gelandet);
+    DatenKnopf->setEnabled(gelandet);
+}
+
+void TForm4::platzieren()
+{
+    // Beside the fireball and the verdict, not over them: right of where
+    // the fireball burns in the flight window, as far as the screen allows.
+    if (m_platziert || !Form1 || !Form1->isVisible())
+        return;
+    m_platziert = true;
+    const QRect form1 = Form1->frameGeometry();
+    const QRect frei = Form1->screen()->availableGeometry();
+    const int x = std::min(form1.x() + 545, frei.right() - frameGeometry().width());
+    move(std::max(x, frei.left()), std::max(form1.y(), frei.top()));
+}
+
+bool TForm4::diagrammSpeichern(const QString& datei) const
+{
+    QSaveFile file(datei);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // At twice the size, sharp on a dense screen and in print.
+    QImage bild(Diagramm->size() * 2, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(2);
+    Diagramm->render(&bild);
+    return bild.save(&file, "PNG") && file.commit();
+}
+
+bool TForm4::datenSpeichern(const QString& datei) const
+{
+    QSaveFile file(datei);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QByteArray text = "Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm\n";
+    for (const Messpunkt& p : m_flug.punkte())
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+                    .arg(csvZahl(p.zeit), csvZahl(p.hoehe), csvZahl(p.velocity), csvZahl(p.treibstoff))
+                    .arg(p.schub)
+                    .arg(int(p.duese))
+                    .arg(int(p.fallschirm))
+                    .toUtf8();
+    return file.write(text) == text.size() && file.commit();
+}
+
+void TForm4::BildKnopfClick()
+{
+    const QString ort = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
+                                                       QDir(ort).filePath(QStringLiteral("Flugbericht.png")),
+                                                       QStringLiteral("PNG-Bild (*.png)"));
+    if (!datei.isEmpty() && !diagrammSpeichern(datei))
+        QMessageBox::warning(this, caption(), QStringLiteral("Das Diagramm ließ sich nicht speichern:\n") + datei);
+}
+
+void TForm4::DatenKnopfClick()
+{
+    const QString ort = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Daten speichern"),
+                                                       QDir(ort).filePath(QStringLiteral("Flugbericht.csv")),
+                                                       QStringLiteral("CSV-Datei (*.csv)"));
+    if (!datei.isEmpty() && !datenSpeichern(datei))
+        QMessageBox::warning(this, caption(), QStringLiteral("Die Daten ließen sich nicht speichern:\n") + datei);
+}
+
+void TForm4::SchliessenKnopfClick()
+{
+    close();
+}

@@ -1,0 +1,322 @@
+// The report appears only after the after-landing pass, agrees with the
+// cockpit's last read-outs, draws its chart where its scales say, saves what
+// it shows, and a bad settings store costs at most the stored bests.
+#include "Bestwerte.h"
+#include "Settings.h"
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QSettings>
+#include <QtTest>
+
+using testsupport::GameWindows;
+
+namespace {
+
+// Flies on the body from the altitude at the speed, with the parachute
+// pulled as soon as it can be, until the touchdown.
+void fly(const QString& body, double hoehe, double velocity, bool schirm)
+{
+    testsupport::choose(body);
+    Form3->Button2Click();
+    Form1->hoehe = hoehe;
+    Form1->velocity = velocity;
+    Form1->startKnopfClick();
+    while (Form1->Timer1->enabled()) {
+        if (schirm && !Form1->fallschirm)
+            Form1->FallschirmKnopfClick();
+        Form1->treibstoffBox->setChecked(Form1->velocity > 60);
+        Form1->Schubregulierung->setPosition(10);
+        Form1->Timer1Timer();
+    }
+}
+
+bool hasColor(const QImage& image, int x0, int y0, int x1, int y1, QColor color)
+{
+    for (int y = std::max(y0, 0); y <= std::min(y1, image.height() - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, image.width() - 1); ++x)
+            if (image.pixelColor(x, y) == color)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        // A store of its own for each case.
+        m_store = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_store->isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+        // Where the store is the registry (Windows), no path moves it.
+        settings::open()->remove(QStringLiteral("Bestwerte"));
+        m_windows = std::make_unique<GameWindows>();
+    }
+    void cleanup()
+    {
+        m_windows.reset();
+        m_store.reset();
+    }
+
+    void opensAfterThePassAndNotBefore();
+    void keepsTheOldFlightUntilTheNextLanding();
+    void keyBringsBackTheLastFlight();
+    void tablesForScreenReaders();
+    void chartProbes_data();
+    void chartProbes();
+    void savesPictureAndRecord();
+    void bestLanding();
+    void damagedStore_data();
+    void damagedStore();
+
+private:
+    QString storeFile() const { return settings::open()->fileName(); }
+
+    std::unique_ptr<QTemporaryDir> m_store;
+    std::unique_ptr<GameWindows> m_windows;
+};
+
+void TestReport::opensAfterThePassAndNotBefore()
+{
+    fly(QStringLiteral("Mars"), 3000, 80, false);
+    QVERIFY(Form1->Timer3->enabled());
+    // Touched down: the verdict and the fireball have the screen to themselves.
+    QVERIFY(!Form4 || !Form4->isVisible());
+    Form1->Timer3Timer();
+    QVERIFY(Form4 && Form4->isVisible());
+    const Auswertung& a = Form4->auswertung();
+    QCOMPARE(a.urteil, Auswertung::Urteil::Absturz);
+    QCOMPARE(a.landezeit, Form1->zeit);
+    QCOMPARE(a.aufsetzen, Form1->velocity);
+    QCOMPARE(a.uebrig, Form1->treibstoff);
+    QVERIFY(Form4->ausgabeUrteil->caption().startsWith(QStringLiteral("Mars: ") + meldungAbsturz));
+    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Aufsetzen, 1),
+             vcl::FormatFloat(musterGeschwindigkeit, Form1->velocity) + QStringLiteral(" m/s"));
+    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Uebrig, 1),
+             vcl::FormatFloat(musterTreibstoff, Form1->treibstoff) + QStringLiteral(" l"));
+    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Note, 1), QStringLiteral("–"));
+    // The window holds its size.
+    QCOMPARE(Form4->size(), QSize(720, 600));
+}
+
+void TestReport::keepsTheOldFlightUntilTheNextLanding()
+{
+    fly(QStringLiteral("Mond"), 2000, 20, false);
+    Form1->Timer3Timer();
+    const double landezeit = Form4->auswertung().landezeit;
+    const std::size_t punkte = Form4->flug().punkte().size();
+
+    Form1->resetKnopfClick();
+    Form1->startKnopfClick();
+    for (int i = 0; i < 10; ++i)
+        Form1->Timer1Timer();
+    QCOMPARE(Form4->auswertung().landezeit, landezeit);
+    QCOMPARE(Form4->flug().punkte().size(), punkte);
+    QCOMPARE(Form4->Verlauf->rowCount(), int(punkte));
+}
+
+void TestReport::keyBringsBackTheLastFlight()
+{
+    fly(QStringLiteral("Mond"), 500, 20, false);
+    Form1->Timer3Timer();
+    Form4->close();
+    QVERIFY(!Form4->isVisible());
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QTest::keyClick(Form1, Qt::Key_B);
+    QVERIFY(Form4->isVisible());
+    QCOMPARE(Form4->auswertung().aufsetzen, Form1->velocity);
+}
+
+void TestReport::tablesForScreenReaders()
+{
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    // The chart is a named picture; the tables hold what it draws.
+    QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(Form4->Diagramm);
+    QCOMPARE(chart->role(), QAccessible::Chart);
+    QVERIFY(!chart->text(QAccessible::Name).isEmpty());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(Form4->Verlauf);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Messwerte je Schritt"));
+    QVERIFY(table->tableInterface());
+    QCOMPARE(table->tableInterface()->rowCount(), int(Form4->flug().punkte().size()));
+    const int last = table->tableInterface()->rowCount() - 1;
+    QCOMPARE(table->tableInterface()->cellAt(last, 1)->text(QAccessible::Name),
+             vcl::FormatFloat(musterHoehe, Form1->hoehe));
+    QCOMPARE(table->tableInterface()->cellAt(last, 5)->text(QAccessible::Name), QStringLiteral("ja"));
+}
+
+void TestReport::chartProbes_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("2x") << qreal(2);
+}
+
+void TestReport::chartProbes()
+{
+    QFETCH(qreal, scale);
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    vcl::TChart* chart = Form4->Diagramm;
+    QImage image(chart->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    chart->render(&image);
+    auto px = [&](double v) { return int(std::floor(v * scale)); };
+    const int s = int(scale);
+
+    // The safe-speed line at 15 m/s on the speed scale, across the plot.
+    const QRect area = chart->plotArea();
+    const QPointF safe = chart->toPixel(vcl::TChart::Right, 0, sichereGeschwindigkeit);
+    const QColor lime = vcl::toQColor(vcl::clLime);
+    for (double f : {0.25, 0.5, 0.75}) {
+        const int x = px(area.left() + f * area.width());
+        QVERIFY2(hasColor(image, x - 6 * s, px(safe.y()), x + 6 * s, px(safe.y()) + s - 1, lime),
+                 qPrintable(QStringLiteral("no safe line at x %1").arg(x)));
+    }
+    QVERIFY(!hasColor(image, px(area.left()) + 2 * s, px(safe.y()) - 3 * s, px(area.right()) - 2 * s,
+                      px(safe.y()) - 2 * s, lime));
+
+    // Every point of every curve lies inside its scale and the plot.
+    const auto& punkte = Form4->flug().punkte();
+    for (const Messpunkt& p : punkte) {
+        QVERIFY(area.contains(chart->toPixel(vcl::TChart::Left, p.zeit, p.hoehe).toPoint()));
+        QVERIFY(area.contains(chart->toPixel(vcl::TChart::Right, p.zeit, p.velocity).toPoint()));
+        QVERIFY(area.contains(chart->toPixel(vcl::TChart::Own, p.zeit, p.treibstoff, 2).toPoint()));
+    }
+    // The altitude curve passes where its middle point is.
+    const Messpunkt& mitte = punkte[punkte.size() / 2];
+    const QPointF middle = chart->toPixel(vcl::TChart::Left, mitte.zeit, mitte.hoehe);
+    QVERIFY(hasColor(image, px(middle.x()) - s, px(middle.y()) - s, px(middle.x()) + s, px(middle.y()) + s,
+                     vcl::toQColor(vcl::clAqua)));
+
+    // The touchdown marker stands at the last step, and nowhere else.
+    const int touchdown = px(std::round(chart->toPixel(vcl::TChart::Left, punkte.back().zeit, 0).x()));
+    const QColor fuchsia = vcl::toQColor(vcl::clFuchsia);
+    QVERIFY(hasColor(image, touchdown, px(area.top() + area.height() / 2), touchdown + s - 1,
+                     px(area.top() + area.height() / 2) + 4 * s, fuchsia));
+    QVERIFY(!hasColor(image, px(area.left()) + 2 * s, px(area.top()) + 2 * s, touchdown - 2 * s,
+                      px(area.bottom()) - 2 * s, fuchsia));
+}
+
+void TestReport::savesPictureAndRecord()
+{
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("bericht.png"));
+    const QString csv = dir.filePath(QStringLiteral("bericht.csv"));
+    QVERIFY(Form4->diagrammSpeichern(png));
+    QVERIFY(Form4->datenSpeichern(csv));
+
+    const QImage picture(png);
+    QCOMPARE(picture.size(), Form4->Diagramm->size() * 2);
+
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const auto& punkte = Form4->flug().punkte();
+    QCOMPARE(lines.size(), qsizetype(punkte.size() + 1));
+    QVERIFY(lines.front().startsWith(QStringLiteral("Zeit (s),Höhe (m)")));
+    // The last line gives back the touchdown exactly.
+    const QStringList last = lines.back().split(u',');
+    QCOMPARE(last.size(), 7);
+    QCOMPARE(last[0].toDouble(), Form1->zeit);
+    QCOMPARE(last[1].toDouble(), Form1->hoehe);
+    QCOMPARE(last[2].toDouble(), Form1->velocity);
+    QCOMPARE(last[3].toDouble(), Form1->treibstoff);
+    QCOMPARE(last[6], QStringLiteral("1"));
+
+    // A place that cannot be written to is reported, not written.
+    const QString nowhere = dir.filePath(QStringLiteral("fehlt/bericht.csv"));
+    QVERIFY(!Form4->datenSpeichern(nowhere));
+    QVERIFY(!Form4->diagrammSpeichern(nowhere));
+}
+
+void TestReport::bestLanding()
+{
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QCOMPARE(Form4->auswertung().urteil, Auswertung::Urteil::Sicher);
+    QVERIFY(Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
+    const auto best = bestwertLesen(QStringLiteral("Mars"));
+    QVERIFY(best);
+    QCOMPARE(best->aufsetzen, Form1->velocity);
+    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Note, 2), Form4->Kennzahlen->cell(TForm4::Note, 1));
+
+    // The same flight again beats nothing; a console flight never counts.
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QVERIFY(Form4->ausgabeBestwert->caption().isEmpty());
+    testsupport::choose(QStringLiteral("Mars"));
+    Form3->Button2Click();
+    Form1->startKnopfClick();
+    Form2->konsoleBefehl = QStringLiteral("win");
+    Form1->Timer1Timer();
+    Form1->Timer1Timer();
+    Form1->Timer3Timer();
+    QVERIFY(Form4->auswertung().konsole);
+    QVERIFY(!Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
+    QCOMPARE(bestwertLesen(QStringLiteral("Mars"))->aufsetzen, best->aufsetzen);
+}
+
+void TestReport::damagedStore_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("directory");  // a folder where the file should be
+
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\x01\n\x80", 10) << false;
+    QTest::newRow("words for numbers") << QByteArray("[Bestwerte]\nMars\\Note=gut\nMars\\Aufsetzen=sanft\n") << false;
+    QTest::newRow("not a number") << QByteArray("[Bestwerte]\nMars\\Note=3\nMars\\Aufsetzen=nan\n"
+                                                "Mars\\Treibstoff=9700\nMars\\Landezeit=100\n")
+                                  << false;
+    QTest::newRow("grade that does not fit") << QByteArray("[Bestwerte]\nMars\\Note=1\nMars\\Aufsetzen=14\n"
+                                                           "Mars\\Treibstoff=0\nMars\\Landezeit=100\n")
+                                             << false;
+    QTest::newRow("a crash as best") << QByteArray("[Bestwerte]\nMars\\Note=5\nMars\\Aufsetzen=300\n"
+                                                   "Mars\\Treibstoff=0\nMars\\Landezeit=100\n")
+                                     << false;
+    QTest::newRow("half written") << QByteArray("[Bestwerte]\nMars\\Note=1\nMars\\Aufs") << false;
+    QTest::newRow("unreadable and unwritable") << QByteArray() << true;
+}
+
+void TestReport::damagedStore()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, directory);
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry here, not a file that can be damaged");
+#endif
+    const QString path = storeFile();
+    QDir().mkpath(QFileInfo(path).path());
+    if (directory) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QVERIFY(!bestwertLesen(QStringLiteral("Mars")));
+
+    // The game flies and reports as usual; only the best may be lost.
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QVERIFY(Form4->isVisible());
+    QCOMPARE(Form4->auswertung().urteil, Auswertung::Urteil::Sicher);
+    QCOMPARE(Form4->auswertung().aufsetzen, Form1->velocity);
+    QVERIFY(!Form4->Kennzahlen->cell(TForm4::Note, 1).isEmpty());
+    if (directory) {
+        QVERIFY(!Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
+        QVERIFY(QDir().rmdir(path));
+    } else {
+        // A file that could be written holds the new best.
+        QVERIFY(bestwertLesen(QStringLiteral("Mars")));
+    }
+}
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"
