@@ -22,7 +22,7 @@ packages=(
 # window manager, and the package's checkers.
 if [ ${#targets[@]} -eq 0 ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
-               weston qt6-wayland openbox wmctrl)
+               weston qt6-wayland openbox wmctrl qt6-base-private-dev)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -8,6 +8,10 @@
 #include "vcl/Meter.h"
 #include "vcl/Timer.h"
 
+namespace ansagen {
+class Ansager;
+}
+
 class TForm1 : public vcl::TForm {
 public:
     TForm1();
@@ -62,6 +66,12 @@ public:
     // zeit, hoehe, treibstoff, velocity and durchlauf back to a fresh descent;
     // g, the parachute and the timers stay as they are.
     void startwerteLaden();
+
+    // Speaks for the window: the call-outs and the speaking keys.
+    ansagen::Ansager* ansager = nullptr;
+
+protected:
+    void created() override;
 };
 
 extern TForm1* Form1;

@@ -71,6 +71,7 @@ void TForm::create()
     build(parseLayout(QString::fromUtf8(file.readAll())));
     if (m_onCreate)
         m_onCreate();
+    created();
 }
 
 void TForm::applyProperties(Persistent& target, const LayoutObject& object)

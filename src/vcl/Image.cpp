@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QPainter>
 #include <QtEndian>
 
@@ -59,6 +61,10 @@ bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, Han
         // Pictures keep their own alpha and are never scaled.
     } else if (key == u"OnClick") {
         m_onClick = eventHandler(value, handlers);
+    } else if (key == u"TabStop") {
+        // Reached by Tab only: a click on the picture keeps the focus where
+        // it was, as it does on a picture that is no tab stop.
+        setFocusPolicy(value.toBool() ? Qt::TabFocus : Qt::NoFocus);
     } else {
         return Control::setLayoutProperty(key, value, handlers);
     }
@@ -372,6 +378,39 @@ void TImage::paintEvent(QPaintEvent* event)
         const auto [picture, scale] = still();
         paintPicture(*picture, scale, event->region());
     }
+    if (hasFocus()) {
+        // The style's own focus frame, as buttons show it.
+        QStylePainter painter(this);
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = rect().adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+    }
+}
+
+void TImage::keyPressEvent(QKeyEvent* event)
+{
+    // Space and Return do on a focused picture what a click does, as on a
+    // button.
+    const int key = event->key();
+    if (clickable() && !event->isAutoRepeat()
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    Control::keyPressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    update();
+    Control::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    Control::focusOutEvent(event);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)
