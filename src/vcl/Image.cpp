@@ -7,8 +7,6 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QMovie>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QPainter>
 #include <QtEndian>
 
@@ -379,12 +377,13 @@ void TImage::paintEvent(QPaintEvent* event)
         paintPicture(*picture, scale, event->region());
     }
     if (hasFocus()) {
-        // The style's own focus frame, as buttons show it.
-        QStylePainter painter(this);
-        QStyleOptionFocusRect frame;
-        frame.initFrom(this);
-        frame.rect = rect().adjusted(1, 1, -1, -1);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        // A picture has no frame of its own to light up, and the style's
+        // focus frame is drawn only for some styles: a ring in the
+        // highlight colour, as wide as a button's focus ring.
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
     }
 }
 
