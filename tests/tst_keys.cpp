@@ -249,6 +249,8 @@ void TestKeys::bodyPictureByKeyboard()
 {
     QFETCH(int, key);
     fly(QStringLiteral("Mars"));
+    // The window opens on its first tab stop, not on the picture.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form1->resetKnopf));
     Form1->Schubregulierung->setFocus();
     QTest::keyClick(Form1->Schubregulierung, Qt::Key_Tab);
     QVERIFY(Form1->PlanetAnzeige->hasFocus());
