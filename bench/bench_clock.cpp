@@ -1,7 +1,10 @@
 // How well the flight's clock keeps wall-clock time: the real step timer in
 // the real window, run for a long flight.
-//   bench_clock [ticks=600]
+//   bench_clock [ticks=600] [ansagen]
+// With "ansagen" the flight is called out as for a running screen reader,
+// and descends through the altitude marks from 40 km down.
 #include "inprocess.h"
+#include "vcl/ScreenReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,6 +90,14 @@ int main(int argc, char* argv[])
     katalogAnwenden(*katalogSuchen(QStringLiteral("Mars")));
     Form1->startwerteLaden();
     Form1->hoehe = 1e9;  // far enough up that the flight never lands
+    const bool ansagen = argc > 2 && QByteArray(argv[2]) == "ansagen";
+    if (ansagen) {
+        vcl::ScreenReader::instance()->setRunning(true);
+        // Past the marks from 40 km to 2000 m in a minute, without
+        // touching down.
+        Form1->hoehe = 44000;
+        Form1->velocity = 600;
+    }
     Form3->show();
     Form1->show();
     // Let the windows map and paint first, so the flight starts from a
@@ -120,8 +131,8 @@ int main(int argc, char* argv[])
     const double simS = Form1->zeit;
     const double driftPercent = (simS - wallS) / wallS * 100.0;
     const bool pass = std::abs(driftPercent) <= 0.01;
-    std::printf("bench_clock: ticks %d  simulated %.3f s  wall %.4f s  drift %+.5f %% (goal |drift| <= 0.01 %%) %s\n",
-                ticks, simS, wallS, driftPercent, pass ? "PASS" : "FAIL");
+    std::printf("bench_clock%s: ticks %d  simulated %.3f s  wall %.4f s  drift %+.5f %% (goal |drift| <= 0.01 %%) %s\n",
+                ansagen ? " (call-outs on)" : "", ticks, simS, wallS, driftPercent, pass ? "PASS" : "FAIL");
     std::printf("bench_clock: tick lateness min %.3f ms  median %.3f ms  p95 %.3f ms  max %.3f ms\n",
                 bench::percentile(lateMs, 0), bench::median(lateMs), bench::percentile(lateMs, 95),
                 bench::percentile(lateMs, 100));

@@ -56,6 +56,7 @@ run() {
 
 screen=1280x1024
 run bench_clock "${CLOCK_TICKS:-600}"
+run bench_clock "${CLOCK_TICKS:-600}" ansagen
 run bench_tick "${TICK_ITERATIONS:-2000}"
 run bench_record
 run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"

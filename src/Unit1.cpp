@@ -1,9 +1,9 @@
 #include "Unit1.h"
 
+#include "Callouts.h"
 #include "Flugschreiber.h"
+#include "Keys.h"
 #include "vcl/Format.h"
-
-#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -59,12 +59,19 @@ TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("Timer1Timer"), &TForm1::Timer1Timer);
     handler(QStringLiteral("Timer2Timer"), &TForm1::Timer2Timer);
     handler(QStringLiteral("Timer3Timer"), &TForm1::Timer3Timer);
+}
 
-    // B brings back the report of the last landing.
-    auto* bericht = new QShortcut(QKeySequence(Qt::Key_B), this);
-    bericht->setContext(Qt::WindowShortcut);
-    QObject::connect(bericht, &QShortcut::activated, this,
-                     [] { vcl::dispatch([] { flugschreiber().berichtWunsch(); }); });
+void TForm1::created()
+{
+    // A screen reader hears the bars on the scales the player sees: the
+    // altitude in metres, not the bar's reversed position, and the throttle
+    // as its labels read, 0,1 to 2. The altitude changes every step; told
+    // that often, it would drown everything else.
+    HoeheAnzeige->setAccessibleScale(50000, -1, QStringLiteral("##,##0"), QStringLiteral(" m"));
+    HoeheAnzeige->setValueEventInterval(ansagen::abstandMs);
+    Schubregulierung->setAccessibleScale(0, 0.1, QStringLiteral("0.0"), QString());
+    ansager = new ansagen::Ansager(*this);
+    flugtastenEinrichten(*this);
 }
 
 void TForm1::startwerteLaden()
@@ -136,6 +143,9 @@ void TForm1::Timer1Timer()
     const bool gelandet = (schrittTimerAn && !Timer1->enabled()) || (!landeTimerAn && Timer3->enabled());
     flugschreiber().schritt({zeit, hoehe, velocity, treibstoff, g, Schubregulierung->position(), duese, fallschirm,
                              befehlOffen && Form2->konsoleBefehl.isEmpty(), gelandet});
+    // Before the refresh: a call-out due now goes before the altitude bar
+    // tells its new value.
+    ansager->nachSchritt();
     ausgeben();
 }
 

@@ -8,6 +8,10 @@
 #include "vcl/Meter.h"
 #include "vcl/Timer.h"
 
+namespace ansagen {
+class Ansager;
+}
+
 class TForm1 : public vcl::TForm {
 public:
     TForm1();
@@ -65,6 +69,12 @@ public:
     // The parachute stowed, and both its labels say so in red: the state a
     // (re)start leaves it in.
     void fallschirmZuruecksetzen();
+
+    // Speaks for the window: the call-outs and the speaking keys.
+    ansagen::Ansager* ansager = nullptr;
+
+protected:
+    void created() override;
 };
 
 extern TForm1* Form1;

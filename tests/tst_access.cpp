@@ -1,6 +1,7 @@
 // A screen reader learns every window, control and instrument of the game
 // with its role, name and value, is told when the landing verdict changes,
 // and can do with the body picture what a click does.
+#include "accessibilityrecorder.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -37,6 +38,12 @@ private slots:
     void gaugeDescribesTheLitLamp();
     void verdictIsANotificationOfItsText();
     void bodyPictureActionOpensTheConsole();
+    void barValueTexts_data();
+    void barValueTexts();
+    void altitudeBarTellsAtMostEveryTwoSeconds();
+    void consoleAnswerIsAnnounced_data();
+    void consoleAnswerIsAnnounced();
+    void chosenBodyIsSaid();
 
 private:
     std::unique_ptr<GameWindows> m_windows;
@@ -77,10 +84,12 @@ void TestAccess::elements_data()
     // 1000 m/s on a scale in 100 m/s.
     QTest::newRow("speed gauge") << "Form1.GeschwindigkeitAnzeige" << QAccessible::Dial << "Geschwindigkeit"
                                  << QVariant(10.0) << QVariant(0.0) << QVariant(12.0);
-    QTest::newRow("altitude bar") << "Form1.HoeheAnzeige" << QAccessible::Slider << "Höhe" << QVariant(0) << QVariant(0)
-                                  << QVariant(50000);
-    QTest::newRow("throttle") << "Form1.Schubregulierung" << QAccessible::Slider << "Schub" << QVariant(1)
-                              << QVariant(1) << QVariant(20);
+    // The altitude in metres, not the bar's reversed position.
+    QTest::newRow("altitude bar") << "Form1.HoeheAnzeige" << QAccessible::Slider << "Höhe" << QVariant(50000)
+                                  << QVariant(0) << QVariant(50000);
+    // As the labels at its ends read: 0,1 to 2.
+    QTest::newRow("throttle") << "Form1.Schubregulierung" << QAccessible::Slider << "Schub" << QVariant(0.1)
+                              << QVariant(0.1) << QVariant(2.0);
     QTest::newRow("thruster box, named by Label3 without its arrow")
         << "Form1.treibstoffBox" << QAccessible::CheckBox << "Düsenschub aktivieren" << none << none << none;
     QTest::newRow("body list, named before a choice too")
@@ -194,6 +203,82 @@ void TestAccess::bodyPictureActionOpensTheConsole()
     QAccessibleInterface* cockpit = QAccessible::queryAccessibleInterface(Form1->Image1);
     QCOMPARE(cockpit->role(), QAccessible::Graphic);
     QVERIFY(cockpit->actionInterface()->actionNames().isEmpty());
+}
+
+void TestAccess::barValueTexts_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("throttle at 5") << "Form1.Schubregulierung" << 5 << 0.5 << "0,5";
+    QTest::newRow("throttle at 20") << "Form1.Schubregulierung" << 20 << 2.0 << "2,0";
+    QTest::newRow("altitude bar low down") << "Form1.HoeheAnzeige" << 45574 << 4426.0 << "4.426 m";
+    QTest::newRow("altitude bar on the ground") << "Form1.HoeheAnzeige" << 50000 << 0.0 << "0 m";
+}
+
+void TestAccess::barValueTexts()
+{
+    QFETCH(QString, element);
+    QFETCH(int, position);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    auto* bar = dynamic_cast<vcl::TTrackBar*>(find(element));
+    bar->setPosition(position);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(iface->valueInterface()->currentValue().toDouble(), value);
+    QCOMPARE(iface->text(QAccessible::Value), text);
+}
+
+// The altitude changes every step. Its bar tells the first new value at
+// once, holds the flood of the following ones, and tells the latest when
+// two seconds are up.
+void TestAccess::altitudeBarTellsAtMostEveryTwoSeconds()
+{
+    testsupport::AccessibilityRecorder recorder;
+    QObject* bar = Form1->HoeheAnzeige;
+    for (int i = 0; i < 50; ++i)
+        Form1->Timer1Timer();
+    QCOMPARE(recorder.values.value(bar).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.values.value(bar).size(), 2, 4000);
+    const double told = recorder.values.value(bar).last().toDouble();
+    QVERIFY2(told >= Form1->hoehe && told < Form1->hoehe + 1, qPrintable(QString::number(told)));
+}
+
+void TestAccess::consoleAnswerIsAnnounced_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("accepted") << "fuel"
+                              << "Kommando akzeptiert!";
+    QTest::newRow("unknown") << "WIN"
+                             << "Kommando unbekannt!";
+}
+
+void TestAccess::consoleAnswerIsAnnounced()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    Form1->PlanetAnzeigeClick();
+    testsupport::AccessibilityRecorder recorder;
+    Form2->KonsoleEingabe->setText(command);
+    QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+    QCOMPARE(recorder.announcements, QStringList{answer});
+}
+
+// With its list closed, the arrow keys change the body in place.
+void TestAccess::chosenBodyIsSaid()
+{
+    Form3->show();
+    Form3->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form3));
+    Form3->PlanetenAuswahl->setFocus();
+    testsupport::AccessibilityRecorder recorder;
+    QTest::keyClick(Form3->PlanetenAuswahl, Qt::Key_Down);
+    QTest::keyClick(Form3->PlanetenAuswahl, Qt::Key_Up);
+    QCOMPARE(recorder.announcements, (QStringList{"Merkur", "Mars"}));
+    QCOMPARE(Form1->caption(), QStringLiteral("Mars-landungssimulation"));
 }
 
 QTEST_MAIN(TestAccess)

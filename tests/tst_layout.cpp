@@ -151,9 +151,10 @@ void TestLayout::gameWindows()
 
     // Keyboard focus follows the tab orders, not the creation order. (The
     // fuel bar and the percentage take no focus, so they have no place.)
-    const QList<QWidget*> chain = {Form1->resetKnopf,      Form1->startKnopf,   Form1->treibstoffBox,
-                                   Form1->abbrechenKnopf,  Form1->HoeheAnzeige, Form1->FallschirmKnopf,
-                                   Form1->Schubregulierung};
+    // The body picture, which opens the console, comes after the last.
+    const QList<QWidget*> chain = {Form1->resetKnopf,       Form1->startKnopf,   Form1->treibstoffBox,
+                                   Form1->abbrechenKnopf,   Form1->HoeheAnzeige, Form1->FallschirmKnopf,
+                                   Form1->Schubregulierung, Form1->PlanetAnzeige};
     QCOMPARE(testsupport::focusOrder(chain), chain);
 }
 

@@ -69,6 +69,75 @@ private:
     TProgressBar* bar() const { return static_cast<TProgressBar*>(widget()); }
 };
 
+// A track bar read on the scale the player knows (the throttle as 0,1 to 2,
+// the altitude bar in metres), not as the slider's bare positions.
+class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TrackBarAccessible(TTrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return bar()->accessibleText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->accessibleValue(bar()->position()); }
+    QVariant minimumValue() const override { return std::min(ends().first, ends().second); }
+    QVariant maximumValue() const override { return std::max(ends().first, ends().second); }
+    QVariant minimumStepSize() const override { return bar()->accessibleStep(); }
+    void setCurrentValue(const QVariant& value) override
+    {
+        const double offset = bar()->accessibleValue(0);
+        const double factor = bar()->accessibleValue(1) - offset;
+        if (factor != 0)
+            bar()->setValue(qRound((value.toDouble() - offset) / factor));
+    }
+
+private:
+    TTrackBar* bar() const { return static_cast<TTrackBar*>(widget()); }
+    std::pair<double, double> ends() const
+    {
+        return {bar()->accessibleValue(bar()->minimum()), bar()->accessibleValue(bar()->maximum())};
+    }
+};
+
+// Says what it is given, as a notification; it shows nothing on screen.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("vcl_announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        lower();
+    }
+    QString text;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* announcer) : QAccessibleWidget(announcer, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Announcer*>(widget())->text;
+        return QAccessibleWidget::text(t);
+    }
+};
+
 // A picture; one that reacts to a click is a button whose one action does
 // what the click does.
 class ImageAccessible : public QAccessibleWidget {
@@ -174,6 +243,10 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     // what it shows, and a table beside it holds the same data.
     if (auto* chart = dynamic_cast<TChart*>(object))
         return new QAccessibleWidget(chart, QAccessible::Chart);
+    if (auto* bar = dynamic_cast<TTrackBar*>(object))
+        return new TrackBarAccessible(bar);
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
     return nullptr;
 }
 
@@ -211,6 +284,32 @@ void accessibleAnnounce(QObject* object)
     // QLabel reports the new name itself.
     QAccessibleEvent shown(object, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+}  // namespace vcl
+
+namespace vcl {
+
+void announce(QWidget* window, const QString& text)
+{
+    if (!QAccessible::isActive() || !window || text.isEmpty())
+        return;
+    window = window->window();
+    Announcer* announcer = nullptr;
+    for (QObject* child : window->children())
+        if ((announcer = dynamic_cast<Announcer*>(child)))
+            break;
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->text = text;
+    // Showing it the first time is announcement enough.
+    if (announcer->isHidden()) {
+        announcer->show();
+        return;
+    }
+    QAccessibleEvent renamed(announcer, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    accessibleAnnounce(announcer);
 }
 
 }  // namespace vcl

@@ -22,5 +22,9 @@ void accessibleDescriptionChanged(QObject* object);
 // A notification's text changed: screen readers present a notification when
 // it (re)appears, so it is shown anew.
 void accessibleAnnounce(QObject* object);
+// Has a screen reader say the text, from the window the widget lies in, as
+// a notification (Qt 6.4 has no announcement of its own). Nothing happens
+// while no assistive technology listens.
+void announce(QWidget* widget, const QString& text);
 
 }  // namespace vcl

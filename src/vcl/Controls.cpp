@@ -1,7 +1,10 @@
 #include "Controls.h"
 
 #include "Accessible.h"
+#include "Format.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
@@ -227,6 +230,13 @@ void TEdit::setColor(TColor color)
 TComboBox::TComboBox(QWidget* parent) : Control<QComboBox>(parent)
 {
     setEditable(false);
+    // With its list closed, the arrow keys change the chosen item in place,
+    // and Qt tells assistive technology only in ways screen readers
+    // disregard for a list that keeps its own name: so it is said.
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (hasFocus() && !view()->isVisible())
+            announce(this, currentText());
+    });
 }
 
 bool TComboBox::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
@@ -254,6 +264,11 @@ TTrackBar::TTrackBar(QWidget* parent) : Control<QSlider>(parent)
 {
     setOrientation(Qt::Horizontal);
     setTickPosition(QSlider::TicksBelow);
+    m_position = value();
+    // The player's own moves, and the told positions, land here.
+    connect(this, &QSlider::valueChanged, this, [this](int position) { m_position = position; });
+    m_pendingEvent.setSingleShot(true);
+    connect(&m_pendingEvent, &QTimer::timeout, this, &TTrackBar::tellValue);
 }
 
 bool TTrackBar::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
@@ -282,7 +297,90 @@ bool TTrackBar::setLayoutProperty(const QString& key, const LayoutValue& value, 
 
 void TTrackBar::setPosition(int position)
 {
-    setValue(std::clamp(position, minimum(), maximum()));
+    position = std::clamp(position, minimum(), maximum());
+    const qint64 wait = valueEventWait();
+    if (wait <= 0) {
+        // QAbstractSlider tells assistive technology of every new value.
+        m_pendingEvent.stop();
+        const bool told = position != value() && QAccessible::isActive();
+        setValue(position);
+        if (told)
+            m_sinceTold.start();
+        return;
+    }
+    m_position = position;
+    // Held back: only the thumb moves, and only when it moves a pixel.
+    if (pixelFor(position) != pixelFor(sliderPosition())) {
+        m_paintedPixel = pixelFor(position);
+        setSliderPosition(position);
+    }
+    if (!m_pendingEvent.isActive())
+        m_pendingEvent.start(int(wait));
+}
+
+qint64 TTrackBar::valueEventWait() const
+{
+    if (m_eventInterval <= 0)
+        return 0;
+    qint64 wait = 0;
+    for (const QElapsedTimer* since : {&m_sinceTold, &m_sinceHeld})
+        if (since->isValid())
+            wait = std::max(wait, m_eventInterval - since->elapsed());
+    return wait;
+}
+
+void TTrackBar::tellValue()
+{
+    if (const qint64 wait = valueEventWait(); wait > 0) {
+        m_pendingEvent.start(int(wait));
+        return;
+    }
+    if (m_position != value()) {
+        setValue(m_position);
+        if (QAccessible::isActive())
+            m_sinceTold.start();
+    }
+}
+
+void TTrackBar::setValueEventInterval(int milliseconds)
+{
+    m_eventInterval = std::max(milliseconds, 0);
+    // A held position moves the thumb without setting the value.
+    setTracking(m_eventInterval == 0);
+}
+
+void TTrackBar::holdValueEvents()
+{
+    m_sinceHeld.start();
+    if (m_position != value() && m_eventInterval > 0)
+        m_pendingEvent.start(m_eventInterval);
+}
+
+qint64 TTrackBar::sinceValueEvent() const
+{
+    return m_sinceTold.isValid() ? m_sinceTold.elapsed() : -1;
+}
+
+void TTrackBar::setAccessibleScale(double offset, double factor, const QString& pattern, const QString& unit)
+{
+    m_scaleOffset = offset;
+    m_scaleFactor = factor;
+    m_scalePattern = pattern;
+    m_scaleUnit = unit;
+}
+
+QString TTrackBar::accessibleText() const
+{
+    const double shown = accessibleValue(position());
+    if (m_scalePattern.isEmpty())
+        return QString::number(shown);
+    return FormatFloat(m_scalePattern, shown) + m_scaleUnit;
+}
+
+int TTrackBar::pixelFor(int position) const
+{
+    const int span = (orientation() == Qt::Horizontal ? width() : height());
+    return QStyle::sliderPositionFromValue(minimum(), maximum(), position, span, invertedAppearance());
 }
 
 void TTrackBar::sliderChange(SliderChange change)
@@ -290,8 +388,7 @@ void TTrackBar::sliderChange(SliderChange change)
     if (change == SliderValueChange) {
         // The altitude bar takes a new position every step, but its thumb
         // moves a pixel only every few hundred metres.
-        const int span = (orientation() == Qt::Horizontal ? width() : height());
-        const int pixel = QStyle::sliderPositionFromValue(minimum(), maximum(), value(), span, invertedAppearance());
+        const int pixel = pixelFor(value());
         if (pixel == m_paintedPixel && isVisible())
             return;
         m_paintedPixel = pixel;

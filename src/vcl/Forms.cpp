@@ -75,6 +75,7 @@ void TForm::create()
     build(parseLayout(QString::fromUtf8(file.readAll())));
     if (m_onCreate)
         m_onCreate();
+    created();
 }
 
 void TForm::applyProperties(Persistent& target, const LayoutObject& object)
@@ -157,6 +158,10 @@ void TForm::arrange()
     std::stable_sort(tabOrder.begin(), tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    // The window opens on its first tab stop, wherever the chain begins
+    // among the elements created before it.
+    if (!tabOrder.empty())
+        tabOrder.front().second->setFocus();
 }
 
 bool TForm::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)

@@ -83,6 +83,10 @@ protected:
         m_handlers.insert(name, [this, method] { (static_cast<Form*>(this)->*method)(); });
     }
 
+    // Runs once the layout is loaded and OnCreate has run: where a window
+    // adds what lies beyond its layout (keys, read-outs for a screen reader).
+    virtual void created() {}
+
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

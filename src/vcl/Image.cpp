@@ -60,6 +60,10 @@ bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, Han
         // Pictures keep their own alpha and are never scaled.
     } else if (key == u"OnClick") {
         m_onClick = eventHandler(value, handlers);
+    } else if (key == u"TabStop") {
+        // Reached by Tab only: a click on the picture keeps the focus where
+        // it was, as it does on a picture that is no tab stop.
+        setFocusPolicy(value.toBool() ? Qt::TabFocus : Qt::NoFocus);
     } else {
         return Control::setLayoutProperty(key, value, handlers);
     }
@@ -373,6 +377,40 @@ void TImage::paintEvent(QPaintEvent* event)
         const auto [picture, scale] = still();
         paintPicture(*picture, scale, event->region());
     }
+    if (hasFocus()) {
+        // A picture has no frame of its own to light up, and the style's
+        // focus frame is drawn only for some styles: a ring in the
+        // highlight colour, as wide as a button's focus ring.
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+}
+
+void TImage::keyPressEvent(QKeyEvent* event)
+{
+    // Space and Return do on a focused picture what a click does, as on a
+    // button.
+    const int key = event->key();
+    if (clickable() && !event->isAutoRepeat()
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    Control::keyPressEvent(event);
+}
+
+void TImage::focusInEvent(QFocusEvent* event)
+{
+    update();
+    Control::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    Control::focusOutEvent(event);
 }
 
 void TImage::mousePressEvent(QMouseEvent* event)

@@ -1,0 +1,38 @@
+// The flight window's keys: one table, from which the window's shortcuts
+// and its key overview (F1) are made and against which the help document
+// and the manual pages are checked.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+class TForm1;
+
+struct Flugtaste {
+    // The first is the one the overview and the help show.
+    QList<QKeySequence> tasten;
+    // What it does, in German, for the overview and the help.
+    QString beschreibung;
+    // The control the key stands for, or none: while that control is
+    // hidden or disabled, the key does nothing.
+    QWidget* (*steuerelement)(TForm1& form);
+    // Does what the control does, through the same handler.
+    void (*aktion)(TForm1& form);
+};
+
+// Every key of the flight window, in the order the overview lists them.
+const std::vector<Flugtaste>& flugtasten();
+
+// How a key is written in the overview and the help: "H", "+", "F1".
+QString tastenname(const Flugtaste& taste);
+
+// The overview: a key and what it does, one a line.
+QString tastenuebersicht();
+
+// Makes every row a shortcut of the flight window: active only while that
+// window is, so typing in the console never sets one off.
+void flugtastenEinrichten(TForm1& form);

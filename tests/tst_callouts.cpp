@@ -1,0 +1,183 @@
+// The descent is called out at its altitude marks, when the parachute
+// becomes usable and when the fuel runs low: only while a screen reader
+// runs and the player has not turned it off, and never sooner than two
+// seconds after anything else was said.
+#include "Callouts.h"
+#include "accessibilityrecorder.h"
+#include "testsupport.h"
+#include "vcl/ScreenReader.h"
+
+#include <QStandardPaths>
+#include <QtTest>
+
+using testsupport::AccessibilityRecorder;
+using testsupport::GameWindows;
+
+class TestCallouts : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup();
+
+    void altitudeMarks_data();
+    void altitudeMarks();
+    void fuelMarks_data();
+    void fuelMarks();
+    void calledOutOnlyWhenSomeoneListens_data();
+    void calledOutOnlyWhenSomeoneListens();
+    void parachuteOnlyWhereThereIsOne_data();
+    void parachuteOnlyWhereThereIsOne();
+    void twoSecondsApart();
+
+private:
+    std::unique_ptr<GameWindows> m_windows;
+};
+
+void TestCallouts::init()
+{
+    m_windows = std::make_unique<GameWindows>();
+    vcl::ScreenReader::instance()->setRunning(true);
+    Form1->ansager->setAn(true);
+}
+
+void TestCallouts::cleanup()
+{
+    vcl::ScreenReader::instance()->setRunning(false);
+    m_windows.reset();
+}
+
+void TestCallouts::altitudeMarks_data()
+{
+    QTest::addColumn<double>("vorher");
+    QTest::addColumn<double>("nachher");
+    QTest::addColumn<QString>("ansage");
+
+    QTest::newRow("the start altitude is no mark") << 50000.0 << 49900.0 << "";
+    QTest::newRow("passing 40 km") << 40050.0 << 39950.0 << "Höhe: 40.000 m";
+    QTest::newRow("between 10 km marks") << 25000.0 << 24900.0 << "";
+    QTest::newRow("passing 10 km") << 10050.0 << 9950.0 << "Höhe: 10.000 m";
+    QTest::newRow("every 1000 m below 10 km") << 7010.0 << 6990.0 << "Höhe: 7.000 m";
+    QTest::newRow("between 1000 m marks") << 7500.0 << 7400.0 << "";
+    QTest::newRow("every 100 m below 1000 m") << 905.0 << 899.0 << "Höhe: 900 m";
+    QTest::newRow("down to 100 m") << 101.0 << 99.0 << "Höhe: 100 m";
+    QTest::newRow("the ground is no mark") << 50.0 << 0.0 << "";
+    QTest::newRow("landing on a mark waits for passing it") << 9100.0 << 9000.0 << "";
+    QTest::newRow("and passes it from there") << 9000.0 << 8990.0 << "Höhe: 9.000 m";
+    QTest::newRow("two marks in one step: the lower") << 10100.0 << 8900.0 << "Höhe: 9.000 m";
+    QTest::newRow("climbing past a mark") << 950.0 << 1050.0 << "";
+    QTest::newRow("back to the start values") << 0.0 << 50000.0 << "";
+}
+
+void TestCallouts::altitudeMarks()
+{
+    QFETCH(double, vorher);
+    QFETCH(double, nachher);
+    QFETCH(QString, ansage);
+    QCOMPARE(ansagen::hoehenansage(vorher, nachher), ansage);
+}
+
+void TestCallouts::fuelMarks_data()
+{
+    QTest::addColumn<double>("vorher");
+    QTest::addColumn<double>("nachher");
+    QTest::addColumn<QString>("ansage");
+
+    QTest::newRow("a full tank burning") << 10000.0 << 9990.0 << "";
+    QTest::newRow("down to half") << 5010.0 << 5000.0 << "Treibstoff: 50 %";
+    QTest::newRow("below half, said already") << 5000.0 << 4990.0 << "";
+    QTest::newRow("down to 20 %") << 2100.0 << 1900.0 << "Treibstoff: 20 %";
+    QTest::newRow("down to 10 %") << 1010.0 << 1000.0 << "Treibstoff: 10 %";
+    QTest::newRow("the last burn, into the negative") << 10.0 << -190.0 << "";
+    QTest::newRow("the fuel command fills it up") << 300.0 << 100000.0 << "";
+}
+
+void TestCallouts::fuelMarks()
+{
+    QFETCH(double, vorher);
+    QFETCH(double, nachher);
+    QFETCH(QString, ansage);
+    QCOMPARE(ansagen::treibstoffansage(vorher, nachher), ansage);
+}
+
+void TestCallouts::calledOutOnlyWhenSomeoneListens_data()
+{
+    QTest::addColumn<bool>("screenReader");
+    QTest::addColumn<bool>("an");
+    QTest::addColumn<QStringList>("gesagt");
+    QTest::newRow("screen reader, call-outs on") << true << true << QStringList{"Höhe: 10.000 m"};
+    QTest::newRow("no screen reader") << false << true << QStringList{};
+    QTest::newRow("turned off") << true << false << QStringList{};
+}
+
+// One step on Mars from just above 10 km, at 1000 m/s, passes the mark.
+void TestCallouts::calledOutOnlyWhenSomeoneListens()
+{
+    QFETCH(bool, screenReader);
+    QFETCH(bool, an);
+    QFETCH(QStringList, gesagt);
+
+    testsupport::choose(QStringLiteral("Mars"));
+    vcl::ScreenReader::instance()->setRunning(screenReader);
+    Form1->ansager->setAn(an);
+    Form1->hoehe = 10050;
+    Form1->ansager->nachSchritt();  // takes the altitude as the last seen
+    AccessibilityRecorder recorder;
+    Form1->Timer1->setEnabled(true);
+    Form1->Timer1Timer();
+    Form1->Timer1->setEnabled(false);
+    QCOMPARE(recorder.announcements, gesagt);
+}
+
+void TestCallouts::parachuteOnlyWhereThereIsOne_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QStringList>("gesagt");
+    QTest::newRow("Mars") << "Mars" << QStringList{"Fallschirm nutzbar"};
+    QTest::newRow("Europa, without a parachute") << "Europa" << QStringList{};
+}
+
+// A step that brings 101 m/s below 100 m/s (with full thrust) makes the
+// parachute usable.
+void TestCallouts::parachuteOnlyWhereThereIsOne()
+{
+    QFETCH(QString, body);
+    QFETCH(QStringList, gesagt);
+
+    testsupport::choose(body);
+    Form1->hoehe = 5500;
+    Form1->velocity = 101;
+    Form1->ansager->nachSchritt();
+    AccessibilityRecorder recorder;
+    Form1->treibstoffBox->setChecked(true);
+    Form1->Schubregulierung->setPosition(20);
+    Form1->Timer1->setEnabled(true);
+    Form1->Timer1Timer();
+    Form1->Timer1->setEnabled(false);
+    QVERIFY(Form1->velocity < 100);
+    QCOMPARE(recorder.announcements, gesagt);
+}
+
+// Two marks passed in successive steps: the second waits two seconds, and
+// the altitude bar tells nothing in between.
+void TestCallouts::twoSecondsApart()
+{
+    testsupport::choose(QStringLiteral("Mars"));
+    Form1->hoehe = 1010;
+    Form1->velocity = 150;
+    Form1->treibstoff = 5010;
+    Form1->treibstoffBox->setChecked(true);
+    Form1->ansager->nachSchritt();
+    AccessibilityRecorder recorder;
+    Form1->startKnopfClick();
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.announcements.size(), 2, 5000);
+    Form1->abbrechenKnopfClick();
+    QCOMPARE(recorder.announcements,
+             (QStringList{QStringLiteral("Höhe: 1.000 m"), QStringLiteral("Treibstoff: 50 %")}));
+    const qint64 gap = recorder.announcementTimes[1] - recorder.announcementTimes[0];
+    QVERIFY2(gap >= ansagen::abstandMs, qPrintable(QString::number(gap)));
+    QVERIFY(recorder.values.value(Form1->HoeheAnzeige).isEmpty());
+}
+
+QTEST_MAIN(TestCallouts)
+#include "tst_callouts.moc"
