@@ -1,92 +1,153 @@
 #!/bin/bash
-# A landing on Mars flown by keys alone with the real screen reader: Orca
-# on a private session bus with the accessibility bus, speaking into
-# speech-dispatcher with no sound, and what it says read from its debug
-# log. Runs under xvfb-run inside dbus-run-session.
+# A landing on Mars flown by keys alone with the real screen reader: Orca on
+# a private session bus with the accessibility bus, speaking through
+# speech-dispatcher into a voice that makes no sound, and what it says read
+# back from its debug log. Run it under xvfb-run and dbus-run-session:
 #   orca_landing.sh <game> <run directory> <work directory>
-set -uo pipefail
+set -u
 game=$1 rundir=$2 work=$3
 rm -rf "$work" && mkdir -p "$work/home"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
 log=$work/orca.log
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; }
 trap cleanup EXIT
+fail() { exec >&2; echo "FAIL: $*"; echo "--- spoken:"; grep -a "SPEECH OUTPUT:" "$log" | sed 's/.*SPEECH OUTPUT: //' | tail -40; exit 1; }
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
-# No sound card: speech-dispatcher's dummy output takes the speech.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-printf 'AddModule "dummy" "sd_dummy" "dummy.conf"\nDefaultModule dummy\nAudioOutputMethod "libao"\n' \
+# What a desktop does when its user turns the screen reader on, before Orca
+# starts (Orca takes a change of it while running as its cue to quit); the
+# game asks once when it starts.
+for i in $(seq 100); do
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
+        > /dev/null 2>&1 && break
+    sleep 0.1
+done
+# No sound card here: speech-dispatcher's generic module with a voice that
+# runs no synthesizer, and whatever sound there is goes to libao's null
+# driver.
+echo "default_driver=null" > "$HOME/.libao"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+printf 'GenericExecuteSynth "true"\nAddVoice "de" "MALE1" "de"\nAddVoice "en" "MALE1" "en"\n' \
+    > "$XDG_CONFIG_HOME/speech-dispatcher/modules/stumm.conf"
+printf 'AddModule "stumm" "sd_generic" "stumm.conf"\nDefaultModule stumm\nDefaultLanguage "de"\nAudioOutputMethod "libao"\n' \
     > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
-orca --debug-file="$log" --replace > "$work/orca.out" 2>&1 & pids+=($!)
+# Orca opens its debug log with a block's buffer, so that a line it has
+# spoken may reach the file only many lines later; opened with a buffer of
+# one line, each line is there as soon as it is said.
+/usr/bin/python3 -c '
+import builtins, runpy, sys
+log = sys.argv[1]
+plain_open = builtins.open
+def open_line_by_line(file, mode="r", *args, **kwargs):
+    if file == log:
+        return plain_open(file, mode, buffering=1)
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = open_line_by_line
+sys.argv = ["orca", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+' "$log" > "$work/orca.out" 2>&1 & pids+=($!)
 
-# Orca's log, read line by line from where the last look ended.
-mark=1
-spoken() { tail -n +"$mark" "$log" 2>/dev/null | grep -a "SPEECH OUTPUT:"; }
-since_now() { mark=$(( $(wc -l < "$log" 2>/dev/null || echo 0) + 1 )); }
+# Lines spoken since the last mark, without Orca's decoration.
+# A mark is a byte offset: Orca may be amid a line when the mark is taken.
+mark=0
+spoken() { tail -c +$((mark + 1)) "$log" 2>/dev/null | grep -a "SPEECH OUTPUT:" | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//"; }
+since_now() { mark=$(stat -c %s "$log" 2>/dev/null || echo 0); }
 hear() {  # pattern, seconds
     local end=$((SECONDS + $2))
     while ((SECONDS < end)); do
         if spoken | grep -aq -- "$1"; then
-            echo "heard: $(spoken | grep -a -m1 -- "$1" | sed 's/.*SPEECH OUTPUT: //')"
+            echo "heard: $(spoken | grep -a -m1 -- "$1")"
             return 0
         fi
         sleep 0.1
     done
-    echo "FAIL: did not hear \"$1\" within $2 s"; exit 1
+    fail "did not hear \"$1\" within $2 s"
 }
-# One key at a time: Qt hands each to Orca and waits for its word on it.
-key() { for k; do xdotool key --clearmodifiers "$k"; sleep 0.3; done; }
-# The number in the last thing said that matches "Label: 1.234,56".
-said_number() {  # label
-    spoken | grep -ao "$1: -\?[0-9.]*,[0-9]*" | tail -1 | sed "s/$1: //; s/\.//g; s/,.*//"
+# A key, and what it makes the game say: Qt hands each key to Orca and waits
+# for its verdict, so the next key waits for this one's answer.
+press() {  # key, pattern, seconds
+    since_now; xdotool key "$1"; hear "$2" "${3:-10}"
 }
 
-hear "Screen reader on\|Bildschirmleser an" 30
+hear "Bildschirmleser an\|Screen reader on" 60
 cd "$rundir" && "$game" > "$work/game.out" 2>&1 & pids+=($!)
-hear "Hauptmenü" 90
-
-# The body list is the fourth stop; Down twice: Mond, then Mars.
-since_now; key Tab Tab Tab; hear "Himmelskörper" 10
-since_now; key Down; hear "Mond" 10
-since_now; key Down; hear "Mars" 10
-# Back to "Starten" and press it: the flight window opens.
-sleep 1
-since_now; key shift+Tab; sleep 0.5; key shift+Tab; hear "Starten" 20
-since_now; key space; hear "Mars-landungssimulation" 15
-
-# Full throttle, then Start.
-for i in $(seq 19); do xdotool key plus; sleep 0.15; done
-since_now; key s; hear "Start" 10
-start=$SECONDS
-
-# The free fall at 1000 m/s and more; the full burn stops it in about
-# 2100 m, so it begins near 2600 m.
-sleep 40
-while :; do
-    since_now; key h; hear "Höhe: " 5 > /dev/null
-    h=$(said_number "Höhe")
-    ((h < 2700)) && break
-    ((SECONDS - start > 70)) && { echo "FAIL: still at $h m"; exit 1; }
-    sleep 0.15
-done
-since_now; key d; hear "Düsenschub an" 5
-while :; do
-    since_now; key g; hear "Geschw.: " 5 > /dev/null
-    v=$(said_number "Geschw.")
-    ((v < 95)) && break
+hear "Hauptmenü" 60
+# The first key waits until Orca has followed the window's first focus.
+for i in $(seq 200); do
+    grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" && break
     sleep 0.1
 done
-since_now; key d f; hear "Fallschirm ausgefahren" 10
-echo "burn ended at $v m/s"
-hear "Höhe: [0-9]00 m" 30
-hear "Die Raumfähre ist sicher gelandet." 60
+sleep 2
 
-# The console, by keyboard: the body picture is the last tab stop.
-since_now; key shift+Tab; hear "Mars" 10
-since_now; key space; hear "Kommando" 10
-xdotool type --delay 50 fuel
-since_now; key Tab space; hear "Kommando akzeptiert!" 10
-echo "landed safely; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken"
+# Down the tab chain to the body list, then Down twice: Mond, then Mars.
+press Tab "Starten"
+press Tab "Hilfe"
+press Tab "Himmelskörper"
+press Down "Mond"
+press Down "Mars"
+press shift+Tab "Hilfe"
+press shift+Tab "Starten"
+press space "Mars-landungssimulation" 20
+
+# Throttle 1,0: half the engine, so that a late key costs little speed.
+for s in 2 3 4 5 6 7 8 9; do press plus "Schub 0,$s"; done
+press plus "Schub 1,0"
+press s "Start"
+
+# Ask for the altitude and the speed; sets h and v in whole metres and m/s.
+ask() {
+    since_now; xdotool key a
+    local end=$((SECONDS + 10)) line=
+    while ((SECONDS < end)); do
+        line=$(spoken | grep -a -m1 "Höhe: .*Geschw.: ")
+        [ -n "$line" ] && break
+        sleep 0.05
+    done
+    [ -n "$line" ] || fail "no answer to the A key"
+    h=$(grep -o "Höhe: -\?[0-9.]*" <<< "$line" | sed 's/.*: //; s/\.//g')
+    v=$(grep -o "Geschw.: -\?[0-9.]*" <<< "$line" | sed 's/.*: //; s/\.//g')
+}
+# Burn while the speed is more than a braking of 60 m/s² (half what the
+# engine gives at this throttle) can take off before 500 m, down to 90 m/s
+# there; the engine's spare half makes up for late keys. Below 95 m/s the
+# parachute takes over and brings the speed under 15 m/s.
+thrust=0
+start=$SECONDS
+while :; do
+    ((SECONDS - start < 150)) || fail "still flying at $h m, $v m/s"
+    ask
+    ((v < 95)) && break
+    want=0
+    ((v * v - 8100 > 120 * (h - 500))) && want=1
+    if ((want != thrust)); then
+        if ((want)); then press d "Düsenschub an" 5; else press d "Düsenschub aus" 5; fi
+        thrust=$want
+    fi
+    ((h > 20000)) && sleep 1
+done
+((thrust)) && press d "Düsenschub aus" 5
+press f "Fallschirm ausgefahren" 5
+echo "parachute at $h m, $v m/s"
+
+# While the parachute brings it down, the console by keyboard: the body
+# picture is the window's last tab stop. "fuel" leaves the descent as it is.
+since_now; xdotool key shift+Tab; hear "Mars" 10
+press space "Kommando" 10
+xdotool type --delay 100 fuel
+press Tab "Eingabe"
+press space "Kommando akzeptiert!"
+
+hear "Die Raumfähre ist sicher gelandet." 120
+echo "flight took $((SECONDS - start)) s"
+# The call-outs: whole metres, where the A key says hundredths.
+callouts=$(grep -a "SPEECH OUTPUT:" "$log" | grep -ao "Höhe: [0-9.]* m\.'" | tr -d "'." | sed 's/Höhe: //' | tr '\n' ' ')
+echo "altitude call-outs heard: $callouts"
+grep -q "\b100 m\b" <<< "$callouts" || fail "no altitude call-out at 100 m"
+[ "$(grep -o " m" <<< "$callouts" | wc -l)" -ge 3 ] || fail "fewer than three altitude call-outs"
+
+echo "landed safely; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"
