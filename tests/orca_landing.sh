@@ -142,7 +142,9 @@ xdotool type --delay 100 fuel
 press Tab "Eingabe"
 press space "Kommando akzeptiert!"
 
-hear "Die Raumfähre ist sicher gelandet." 120
+# The verdict, whichever it is: a crash ends the test at once.
+hear "Die Raumfähre ist" 120
+spoken | grep -a "Die Raumfähre ist sicher gelandet." > /dev/null || fail "the landing was not safe"
 echo "flight took $((SECONDS - start)) s"
 # The call-outs: whole metres, where the A key says hundredths.
 callouts=$(grep -a "SPEECH OUTPUT:" "$log" | grep -ao "Höhe: [0-9.]* m\.'" | tr -d "'." | sed 's/Höhe: //' | tr '\n' ' ')
