@@ -14,15 +14,16 @@ done
 
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev qt6-multimedia-dev
     fonts-wine fonts-liberation fonts-kaushanscript fonts-terminus fonts-dejavu-core
     locales xdg-utils
 )
 # What only the tests use: X servers and a Wayland compositor to play in, a
-# window manager, and the package's checkers.
+# window manager, the package's checkers, and a sound server to listen to
+# the game through.
 if [ ${#targets[@]} -eq 0 ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
-               weston qt6-wayland openbox wmctrl)
+               weston qt6-wayland openbox wmctrl pulseaudio pulseaudio-utils)
 fi
 missing=()
 for package in "${packages[@]}"; do
