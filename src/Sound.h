@@ -56,12 +56,15 @@ public:
 
     Synth& synth() { return m_synth; }
 
+    // What the hook runs after each flight step; the tick benchmark calls it
+    // beside the step it times.
+    void nachSchritt();
+
 signals:
     void stummChanged(bool stumm);
     void sinktonChanged(bool an);
 
 private:
-    void nachSchritt();
     void nachLandepause();
     void fallschirmPruefen();
     void ausloesen(Effekt effekt);
