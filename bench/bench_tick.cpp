@@ -169,7 +169,7 @@ int main(int argc, char* argv[])
     if (only.isEmpty() || only == u"game")
         sides.push_back({"game",
                          Form1,
-                         [&step] {
+                         [&step, &ton] {
                              // Back to the top of the descent well before it could land.
                              if (step++ % 200 == 0)
                                  Form1->startwerteLaden();
