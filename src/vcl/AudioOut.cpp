@@ -1,10 +1,10 @@
 #include "AudioOut.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
+#include "AudioSink.h"
+
+#include <QCoreApplication>
 #include <QIODevice>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QThread>
 #include <QTimer>
 
@@ -52,7 +52,8 @@ struct AudioOut::Impl : QObject {
     Render render;
     QThread thread;
     // These live on the thread.
-    QAudioSink* sink = nullptr;
+    QLibrary module;
+    AudioSink* sink = nullptr;
     Feed* feed = nullptr;
     QTimer* quiet = nullptr;
     bool failed = false;
@@ -66,28 +67,32 @@ struct AudioOut::Impl : QObject {
             return;
         }
         feed->quietFrames = 0;
-        if (sink->state() == QAudio::SuspendedState)
+        if (!sink->awake())
             sink->resume();
+    }
+
+    // Beside the program, or, in a build tree, in src/ beside the tests'
+    // and benchmarks' directories.
+    AudioSink* loadSink()
+    {
+        const QString dir = QCoreApplication::applicationDirPath();
+        for (const QString& path :
+             {dir + QStringLiteral("/kraterfahrt-audio"), dir + QStringLiteral("/../src/kraterfahrt-audio")}) {
+            module.setFileName(path);
+            if (module.load())
+                break;
+        }
+        using Factory = AudioSink* (*)();
+        auto factory = reinterpret_cast<Factory>(module.resolve("kraterfahrt_audio_sink"));
+        return factory ? factory() : nullptr;
     }
 
     void open()
     {
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
-            failed = true;
-            return;
-        }
-        QAudioFormat format;
-        format.setSampleRate(rate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
+        sink = loadSink();
         feed = new Feed(rate, render);
         feed->open(QIODevice::ReadOnly);
-        sink = new QAudioSink(device, format);
-        // 80 ms: short enough that a sound follows its cause within a step.
-        sink->setBufferSize(rate * 2 * 80 / 1000);
-        sink->start(feed);
-        if (sink->error() != QAudio::NoError) {
+        if (!sink || !sink->start(rate, feed)) {
             failed = true;
             delete sink;
             sink = nullptr;
@@ -98,11 +103,9 @@ struct AudioOut::Impl : QObject {
         quiet->setTimerType(Qt::CoarseTimer);
         quiet->setInterval(500);
         QObject::connect(quiet, &QTimer::timeout, quiet, [this] {
-            if (sink->state() == QAudio::ActiveState || sink->state() == QAudio::IdleState) {
-                if (feed->quietFrames > long(rate) * quietMilliseconds / 1000) {
-                    owner->m_asleep = true;
-                    sink->suspend();
-                }
+            if (sink->awake() && feed->quietFrames > long(rate) * quietMilliseconds / 1000) {
+                owner->m_asleep = true;
+                sink->suspend();
             }
         });
         quiet->start();
@@ -111,8 +114,6 @@ struct AudioOut::Impl : QObject {
     void shutdown()
     {
         delete quiet;
-        if (sink)
-            sink->stop();
         delete sink;
         delete feed;
         QThread::currentThread()->quit();
