@@ -6,6 +6,7 @@
 #include "vcl/ScreenReader.h"
 
 #include <QShortcut>
+#include <QTimer>
 
 namespace sound {
 
@@ -24,8 +25,14 @@ Sound::Sound()
     // A damaged or unreadable store answers with the default: sound on.
     m_stumm = !settings::open()->value(tonAnKey, true).toBool();
     m_synth.setStumm(m_stumm);
-    m_sinkton = vcl::ScreenReader::instance()->running();
-    connect(vcl::ScreenReader::instance(), &vcl::ScreenReader::runningChanged, this, &Sound::setSinkton);
+    // Asking the desktop about a screen reader opens the session bus: that
+    // waits until the menu is on screen, long before any flight begins.
+    QTimer::singleShot(sinktonFrage, this, [this] {
+        // V may have turned the tone on already; a reader only turns it on.
+        if (vcl::ScreenReader::instance()->running())
+            setSinkton(true);
+        connect(vcl::ScreenReader::instance(), &vcl::ScreenReader::runningChanged, this, &Sound::setSinkton);
+    });
 }
 
 Sound::~Sound()

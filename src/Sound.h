@@ -30,9 +30,12 @@ public:
     // The keys of the flight window.
     static constexpr auto stummTaste = Qt::Key_M;
     static constexpr auto sinktonTaste = Qt::Key_V;
+    // Milliseconds after start-up that the sound asks whether a screen reader runs.
+    static constexpr int sinktonFrage = 500;
 
     // Reads whether sound is on from the settings (on when they cannot be
-    // read) and sets the descent tone as the desktop's screen reader says.
+    // read); soon after, sets the descent tone as the desktop's screen
+    // reader says, and follows it.
     Sound();
     ~Sound() override;
 

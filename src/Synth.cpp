@@ -152,6 +152,8 @@ double tonPeriode(double hoehe)
     return 0.12 + 0.9 * std::sqrt(std::clamp(hoehe / 50000, 0.0, 1.0));
 }
 
+// Computed on the first effect, on the output's thread (a few milliseconds,
+// well inside its buffer): a game that stays quiet never holds them.
 const std::vector<float>& Synth::effekt(Effekt e)
 {
     static const std::array<std::vector<float>, effektAnzahl> alle = {
@@ -160,12 +162,7 @@ const std::vector<float>& Synth::effekt(Effekt e)
     return alle[std::size_t(e)];
 }
 
-Synth::Synth()
-{
-    // Computed here, on the flight's side, rather than on the output's first
-    // wish for samples.
-    effekt(Effekt::Fallschirm);
-}
+Synth::Synth() = default;
 
 void Synth::setLage(const Lage& lage)
 {
@@ -191,16 +188,18 @@ bool Synth::render(std::int16_t* out, int frames)
     Lage lage;
     long haltenRest;
     bool stumm;
+    std::vector<Effekt> neu;
     {
         QMutexLocker lock(&m_lock);
         lage = m_lage;
         haltenRest = m_haltenRest;
         m_haltenRest = std::max(m_haltenRest - frames, 0L);
         stumm = m_stumm;
-        for (Effekt e : m_neu)
-            m_stimmen.push_back({&effekt(e), 0});
-        m_neu.clear();
+        neu.swap(m_neu);
     }
+    // Outside the lock: the first effect computes them all.
+    for (Effekt e : neu)
+        m_stimmen.push_back({&effekt(e), 0});
 
     // Each level glides to its target in a few milliseconds: no clicks.
     double motorZiel, motorHz, rauschA;

@@ -369,12 +369,13 @@ void TestSound::descentToneFollowsSpeedAndGround()
 
 void TestSound::descentToneFollowsScreenReader()
 {
+    QTest::qWait(Sound::sinktonFrage + 100);
     QVERIFY(!m_sound->sinkton());
     vcl::ScreenReader::instance()->setRunning(true);
     QVERIFY(m_sound->sinkton());
     // A new run starts with it on while a screen reader runs.
     m_sound = std::make_unique<Sound>();
-    QVERIFY(m_sound->sinkton());
+    QTRY_VERIFY(m_sound->sinkton());
     vcl::ScreenReader::instance()->setRunning(false);
     QVERIFY(!m_sound->sinkton());
 
