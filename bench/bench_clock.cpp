@@ -87,6 +87,10 @@ int main(int argc, char* argv[])
     constexpr int intervalMs = 100;
 
     bench::GameWindows windows;
+    // The engine sounds all the way through, as in a flight by a player.
+    sound::Sound ton;
+    ton.beobachten(*Form1);
+    ton.ausgabeStarten();
     katalogAnwenden(*katalogSuchen(QStringLiteral("Mars")));
     Form1->startwerteLaden();
     Form1->hoehe = 1e9;  // far enough up that the flight never lands
@@ -98,6 +102,8 @@ int main(int argc, char* argv[])
         Form1->hoehe = 44000;
         Form1->velocity = 600;
     }
+    Form1->treibstoff = 1e9;
+    Form1->treibstoffBox->setChecked(true);
     Form3->show();
     Form1->show();
     // Let the windows map and paint first, so the flight starts from a

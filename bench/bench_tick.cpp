@@ -151,6 +151,14 @@ int main(int argc, char* argv[])
     const int perBlock = std::max(1, iterations / blocks);
 
     bench::GameWindows windows;
+    // The sound follows every step, and plays.
+    sound::Sound ton;
+    ton.beobachten(*Form1);
+    ton.ausgabeStarten();
+    // The step timer runs, as in flight, but never fires by itself here:
+    // the sound hears a flight, not a touchdown at every step.
+    Form1->Timer1->setInterval(24 * 3600 * 1000);
+    Form1->Timer1->setEnabled(true);
     katalogAnwenden(*katalogSuchen(QStringLiteral("Mars")));
     Form1->startwerteLaden();
     // Thrust on, so fuel, its percentage and the gauges change as in flight.
@@ -161,11 +169,12 @@ int main(int argc, char* argv[])
     if (only.isEmpty() || only == u"game")
         sides.push_back({"game",
                          Form1,
-                         [&step] {
+                         [&step, &ton] {
                              // Back to the top of the descent well before it could land.
                              if (step++ % 200 == 0)
                                  Form1->startwerteLaden();
                              Form1->Timer1Timer();
+                             ton.nachSchritt();
                          },
                          {}});
     if (only.isEmpty() || only == u"floor")

@@ -23,6 +23,10 @@ else()
 endif()
 
 install(TARGETS kraterfahrt RUNTIME DESTINATION ${program_dir})
+# The sound output's module lies beside the program, which loads it from there.
+if(TARGET kraterfahrt_audio)
+    install(TARGETS kraterfahrt_audio LIBRARY DESTINATION ${program_dir})
+endif()
 install(FILES ${KRATERFAHRT_BODY_PICTURES} ${KRATERFAHRT_RUN_DIR}/Programmhilfe.pdf DESTINATION ${data_dir})
 
 if(NOT WIN32)

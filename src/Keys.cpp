@@ -2,6 +2,7 @@
 
 #include "Callouts.h"
 #include "Flugschreiber.h"
+#include "Sound.h"
 #include "Unit1.h"
 
 #include <QMessageBox>
@@ -98,6 +99,20 @@ const std::vector<Flugtaste> tabelle = {
          ansagen::Ansager* ansager = ansagen::Ansager::von(f);
          ansager->setAn(!ansager->an());
          sagen(f, ansager->an() ? QStringLiteral("Ansagen an") : QStringLiteral("Ansagen aus"));
+     }},
+    {{QKeySequence(Qt::Key_M)},
+     QStringLiteral("Ton aus oder an"),
+     [](TForm1&) -> QWidget* { return nullptr; },
+     [](TForm1&) {
+         if (sound::Sound* ton = sound::Sound::instance())
+             ton->setStumm(!ton->stumm());
+     }},
+    {{QKeySequence(Qt::Key_V)},
+     QStringLiteral("Sinkton an oder aus"),
+     [](TForm1&) -> QWidget* { return nullptr; },
+     [](TForm1&) {
+         if (sound::Sound* ton = sound::Sound::instance())
+             ton->setSinkton(!ton->sinkton());
      }},
     {{QKeySequence(Qt::Key_B)},
      QStringLiteral("Flugbericht der letzten Landung zeigen"),

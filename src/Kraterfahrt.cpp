@@ -32,5 +32,12 @@ int main(int argc, char* argv[])
     vcl::Application()->CreateForm(Form3);
     vcl::Application()->CreateForm(Form1);
     vcl::Application()->CreateForm(Form2);
+
+    sound::Sound ton;
+    ton.beobachten(*Form1);
+    Form3->tonAnbinden(ton);
+    // The output opens on its own thread when there is first something to
+    // hear, so that neither start-up nor a flight step ever waits for it.
+    ton.ausgabeStarten();
     return vcl::Application()->Run();
 }

@@ -78,6 +78,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("PlanetenAuswahl"), PlanetenAuswahl);
     field(QStringLiteral("Button4"), Button4);
     field(QStringLiteral("Timer1"), Timer1);
+    field(QStringLiteral("TonBox"), TonBox);
 
     handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
     handler(QStringLiteral("Button1Click"), &TForm3::Button1Click);
@@ -86,6 +87,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("Button4Click"), &TForm3::Button4Click);
     handler(QStringLiteral("PlanetenAuswahlChange"), &TForm3::PlanetenAuswahlChange);
     handler(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
+    handler(QStringLiteral("TonBoxClick"), &TForm3::TonBoxClick);
 
     // The main menu owns the report: it opens after each landing's
     // after-landing pass, and again when the pilot asks for it.
@@ -156,4 +158,16 @@ void TForm3::Timer1Timer()
 {
     setWidth(layoutWidth());
     setHeight(layoutHeight());
+}
+
+void TForm3::TonBoxClick()
+{
+    if (sound::Sound* ton = sound::Sound::instance())
+        ton->setStumm(!TonBox->checked());
+}
+
+void TForm3::tonAnbinden(sound::Sound& ton)
+{
+    TonBox->setChecked(!ton.stumm());
+    QObject::connect(&ton, &sound::Sound::stummChanged, TonBox, [this](bool stumm) { TonBox->setChecked(!stumm); });
 }

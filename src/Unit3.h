@@ -1,6 +1,7 @@
 // The main menu, and the catalogue of bodies a landing can be flown on.
 #pragma once
 
+#include "Sound.h"
 #include "Unit1.h"
 #include "Unit4.h"
 #include "vcl/Forms.h"
@@ -47,6 +48,8 @@ public:
     vcl::TComboBox* PlanetenAuswahl = nullptr;
     vcl::TButton* Button4 = nullptr;
     vcl::TTimer* Timer1 = nullptr;
+    // Sound on or off; the flight window's M key does the same.
+    vcl::TCheckBox* TonBox = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -55,6 +58,10 @@ public:
     void Button4Click();
     void PlanetenAuswahlChange();
     void Timer1Timer();
+    void TonBoxClick();
+
+    // Shows the sound's on/off and follows it, whoever changes it.
+    void tonAnbinden(sound::Sound& ton);
 };
 
 extern TForm3* Form3;

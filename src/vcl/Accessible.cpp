@@ -13,8 +13,8 @@ namespace vcl {
 
 namespace {
 
-// A read-only instrument or bar: the player reads it, only the game sets it.
-class Gauge : public QAccessibleWidget, public QAccessibleValueInterface {
+// A widget with a value, whose text is that value as the player reads it.
+class ValueAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
@@ -28,9 +28,18 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value)
-            return QString::number(currentValue().toDouble());
+            return valueText();
         return QAccessibleWidget::text(t);
     }
+
+protected:
+    virtual QString valueText() const { return QString::number(currentValue().toDouble()); }
+};
+
+// A read-only instrument or bar: the player reads it, only the game sets it.
+class Gauge : public ValueAccessible {
+public:
+    using ValueAccessible::ValueAccessible;
 
     void setCurrentValue(const QVariant&) override {}
     QVariant minimumStepSize() const override { return 0; }
@@ -71,23 +80,9 @@ private:
 
 // A track bar read on the scale the player knows (the throttle as 0,1 to 2,
 // the altitude bar in metres), not as the slider's bare positions.
-class TrackBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class TrackBarAccessible : public ValueAccessible {
 public:
-    explicit TrackBarAccessible(TTrackBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return bar()->accessibleText();
-        return QAccessibleWidget::text(t);
-    }
+    explicit TrackBarAccessible(TTrackBar* bar) : ValueAccessible(bar, QAccessible::Slider) {}
 
     QVariant currentValue() const override { return bar()->accessibleValue(bar()->position()); }
     QVariant minimumValue() const override { return std::min(ends().first, ends().second); }
@@ -100,6 +95,9 @@ public:
         if (factor != 0)
             bar()->setValue(qRound((value.toDouble() - offset) / factor));
     }
+
+protected:
+    QString valueText() const override { return bar()->accessibleText(); }
 
 private:
     TTrackBar* bar() const { return static_cast<TTrackBar*>(widget()); }

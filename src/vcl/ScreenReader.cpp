@@ -65,13 +65,13 @@ void ScreenReader::setRunning(bool running)
     emit runningChanged(running);
 }
 
-void ScreenReader::statusChanged(const QString& interface, const QVariantMap& changed, const QStringList&)
+void ScreenReader::statusChanged(const QString& changedInterface, const QVariantMap& changed, const QStringList&)
 {
 #if defined(KRATERFAHRT_HAVE_DBUS) && !defined(Q_OS_WIN)
-    if (interface == statusInterface && changed.contains(enabledProperty))
+    if (changedInterface == statusInterface && changed.contains(enabledProperty))
         setRunning(changed.value(enabledProperty).toBool());
 #else
-    Q_UNUSED(interface);
+    Q_UNUSED(changedInterface);
     Q_UNUSED(changed);
 #endif
 }

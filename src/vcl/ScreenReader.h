@@ -26,7 +26,7 @@ signals:
     void runningChanged(bool running);
 
 private slots:
-    void statusChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+    void statusChanged(const QString& changedInterface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:
     ScreenReader();
