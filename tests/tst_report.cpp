@@ -65,6 +65,7 @@ private slots:
     void keepsTheOldFlightUntilTheNextLanding();
     void keyBringsBackTheLastFlight();
     void tablesForScreenReaders();
+    void tabLeavesTheTables();
     void chartProbes_data();
     void chartProbes();
     void savesPictureAndRecord();
@@ -148,6 +149,20 @@ void TestReport::tablesForScreenReaders()
     QCOMPARE(table->tableInterface()->cellAt(last, 1)->text(QAccessible::Name),
              vcl::FormatFloat(musterHoehe, Form1->hoehe));
     QCOMPARE(table->tableInterface()->cellAt(last, 5)->text(QAccessible::Name), QStringLiteral("ja"));
+}
+
+void TestReport::tabLeavesTheTables()
+{
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QVERIFY(QTest::qWaitForWindowActive(Form4));
+    // From either table, Tab goes on to the next control, not the next cell.
+    Form4->Kennzahlen->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form4->Verlauf));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != Form4->Verlauf);
+    QVERIFY(QApplication::focusWidget() != Form4->Kennzahlen);
 }
 
 void TestReport::chartProbes_data()

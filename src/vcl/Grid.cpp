@@ -10,6 +10,10 @@ TStringGrid::TStringGrid(QWidget* parent) : Control<QTableView>(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setWordWrap(false);
+    // Tab leaves the table, as it leaves every other control: a keyboard
+    // player would otherwise have to step through every cell to get past it.
+    // The arrow keys still move from cell to cell.
+    setTabKeyNavigation(false);
     // Rows of one height let the view place thousands of them without
     // measuring each.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
