@@ -308,6 +308,10 @@ void TestSound::damagedStoreLeavesSoundOn()
     QFETCH(QByteArray, inhalt);
     QFETCH(bool, verzeichnis);
     QFETCH(bool, stumm);
+#ifdef Q_OS_WIN
+    if (verzeichnis || !inhalt.isNull())
+        QSKIP("The store is the registry here, not a file that can be damaged");
+#endif
     m_sound.reset();
     const QString datei = settings::open()->fileName();
     QDir().mkpath(QFileInfo(datei).path());
