@@ -63,6 +63,15 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("SchliessenKnopfClick"), &TForm4::SchliessenKnopfClick);
 }
 
+TForm4::~TForm4()
+{
+    // The tables read their cells from this window's flight. The window is
+    // hidden, and its tables asked for their sizes, only once the base class
+    // is torn down, after that flight is gone: empty them while it is here.
+    Kennzahlen->setTable({}, 0, {});
+    Verlauf->setTable({}, 0, {});
+}
+
 void TForm4::FormCreate()
 {
     fuellen();

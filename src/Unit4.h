@@ -11,6 +11,7 @@
 class TForm4 : public vcl::TForm {
 public:
     TForm4();
+    ~TForm4() override;
 
     vcl::TLabel* Label1 = nullptr;
     vcl::TLabel* ausgabeUrteil = nullptr;
