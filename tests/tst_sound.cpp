@@ -86,6 +86,8 @@ private slots:
     {
         QDir(m_store.path()).removeRecursively();
         QDir().mkpath(m_store.path());
+        // Where the store is the registry, no directory holds it.
+        settings::open()->clear();
         vcl::ScreenReader::instance()->setRunning(false);
         m_windows = std::make_unique<GameWindows>();
         m_sound = std::make_unique<Sound>();
