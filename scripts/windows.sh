@@ -23,7 +23,8 @@ sudo_cmd=()
 step() { echo "== $* ($(date -u +%T))"; }
 
 install_packages() {
-    local packages=(g++-mingw-w64-x86-64-posix nsis wine wine64 dpkg-dev patch xz-utils)
+    # The sound test plays through Wine's PulseAudio driver into a null sink.
+    local packages=(g++-mingw-w64-x86-64-posix nsis wine wine64 dpkg-dev patch xz-utils pulseaudio pulseaudio-utils)
     local missing=() package
     for package in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")

@@ -1,14 +1,17 @@
 // The game heard through a real sound server: a PulseAudio with a null sink,
-// whose monitor is recorded while the game flies. Levels are compared with
-// generous margins, never sample by sample. And with no server at all the
-// game still flies, silently, without a word.
+// whose monitor tests/null_sink.sh records to a file while the game flies
+// (on Windows through Wine's own PulseAudio driver, so the system's audio
+// API is what plays). Levels are compared with generous margins, never
+// sample by sample. And with no server at all the game still flies,
+// silently, without a word.
 #include "testsupport.h"
 
+#include "Settings.h"
 #include "Sound.h"
 #include "vcl/AudioOut.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,7 +37,7 @@ void fliegen(double hoehe, double velocity, int schub)
 class TestSoundServer : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path()); }
+    void initTestCase();
     void cleanup();
     void nullSink();
     void noServer();
@@ -45,21 +48,24 @@ private:
     double pegel(int millisekunden);
 
     QTemporaryDir m_dir;
-    QProcess m_server;
-    QProcess m_rec;
+    QFile m_aufnahme;
     std::unique_ptr<GameWindows> m_windows;
     std::unique_ptr<Sound> m_sound;
 };
+
+void TestSoundServer::initTestCase()
+{
+    // A store of the test's own; on Windows the store is the registry, which
+    // outlives the test, so a mute left by an earlier run is cleared too.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    settings::open()->clear();
+}
 
 void TestSoundServer::cleanup()
 {
     m_sound.reset();
     m_windows.reset();
-    m_rec.kill();
-    m_rec.waitForFinished();
-    m_server.terminate();
-    if (!m_server.waitForFinished(3000))
-        m_server.kill();
+    m_aufnahme.close();
 }
 
 void TestSoundServer::starten()
@@ -72,9 +78,9 @@ void TestSoundServer::starten()
 
 double TestSoundServer::pegel(int millisekunden)
 {
-    m_rec.readAllStandardOutput();
+    m_aufnahme.seek(m_aufnahme.size());
     QTest::qWait(millisekunden);
-    const QByteArray data = m_rec.readAllStandardOutput();
+    const QByteArray data = m_aufnahme.readAll();
     const auto* samples = reinterpret_cast<const std::int16_t*>(data.constData());
     const qsizetype n = data.size() / 2;
     double summe = 0;
@@ -85,32 +91,10 @@ double TestSoundServer::pegel(int millisekunden)
 
 void TestSoundServer::nullSink()
 {
-    const QString socket = m_dir.filePath(QStringLiteral("native"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), m_dir.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-    env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), m_dir.path());
-    m_server.setProcessEnvironment(env);
-    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_server.start(QStringLiteral("pulseaudio"),
-                   {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                    QStringLiteral("--disallow-exit"), QStringLiteral("--use-pid-file=no"),
-                    QStringLiteral("--system=no"), QStringLiteral("--log-level=error"), QStringLiteral("-L"),
-                    QStringLiteral("module-null-sink sink_name=kraterfahrt rate=22050"), QStringLiteral("-L"),
-                    QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket});
-    QVERIFY2(m_server.waitForStarted(), "pulseaudio is missing");
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
-
-    // The game and the recorder talk to this server only.
-    const QString server = QStringLiteral("unix:") + socket;
-    qputenv("PULSE_SERVER", server.toUtf8());
-    env.insert(QStringLiteral("PULSE_SERVER"), server);
-    m_rec.setProcessEnvironment(env);
-    m_rec.start(QStringLiteral("parec"), {QStringLiteral("--device=kraterfahrt.monitor"), QStringLiteral("--raw"),
-                                          QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
-                                          QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=20")});
-    QVERIFY2(m_rec.waitForStarted(), "parec is missing");
-    QTRY_VERIFY_WITH_TIMEOUT(m_rec.bytesAvailable() > 0, 10000);
+    const QString aufnahme = qEnvironmentVariable("KRATERFAHRT_SINK_RECORDING");
+    QVERIFY2(!aufnahme.isEmpty(), "run it through tests/null_sink.sh, which records the null sink");
+    m_aufnahme.setFileName(aufnahme);
+    QVERIFY2(m_aufnahme.open(QIODevice::ReadOnly), qPrintable(aufnahme));
 
     starten();
     const double stille = pegel(600);
@@ -155,8 +139,9 @@ void TestSoundServer::nullSink()
 
 void TestSoundServer::noServer()
 {
-    // A server address where none listens: no autospawn, no waiting.
-    qputenv("PULSE_SERVER", "unix:" + m_dir.filePath(QStringLiteral("nobody")).toUtf8());
+    // The test runs with a server address where none listens (PULSE_SERVER,
+    // set where it is registered: Wine's driver reads it from the environment
+    // Wine starts with): no autospawn, no waiting.
     testsupport::MessageBoxCatcher boxes;
     starten();
     fliegen(45000, 500, 20);
