@@ -61,11 +61,24 @@ unset QT_QPA_PLATFORM
 cd "$elsewhere" && exec "$top/scripts/windows/wine.sh" "$run_shortcut" '$(winepath -w "$shortcut")'
 LAUNCHER
 chmod +x "$launcher"
-for lang in C.UTF-8 de_DE.UTF-8; do
-    (cd "$elsewhere" && LANG=$lang LC_ALL=$lang QT_QPA_PLATFORM=xcb \
-        KRATERFAHRT_PROGRAM="$launcher" KRATERFAHRT_RUN_DIR="$program_dir" \
-        "$top/build/tests/tst_e2e" touchdownVerdictIsShown) || fail "the flight under $lang"
-done
+# The flights are heard, too: the installed game plays through Wine's
+# PulseAudio driver into a null sink, whose recording must hold the engine
+# and the verdicts' sounds (a full-scale sample is 32767).
+flights() {
+    local lang level
+    for lang in C.UTF-8 de_DE.UTF-8; do
+        (cd "$elsewhere" && LANG=$lang LC_ALL=$lang QT_QPA_PLATFORM=xcb \
+            KRATERFAHRT_PROGRAM="$launcher" KRATERFAHRT_RUN_DIR="$program_dir" \
+            "$top/build/tests/tst_e2e" touchdownVerdictIsShown) || { echo "e2e: the flight under $lang"; return 1; }
+    done
+    level=$(od -An -v -t d2 -w2 "$KRATERFAHRT_SINK_RECORDING" | awk '{ v = $1 < 0 ? -$1 : $1; if (v > m) m = v }
+                                                                    END { print m + 0 }')
+    echo "e2e: the flights' loudest sample: $level"
+    [ "$level" -gt 3000 ] || { echo "e2e: the flights were not heard"; return 1; }
+}
+export elsewhere launcher program_dir top
+export -f flights
+"$top/tests/null_sink.sh" bash -c flights || fail "the flights"
 
 # Positions in the main menu's layout (src/Unit3.form), in logical pixels.
 planet_list="659 165"; starten="659 111"; hilfe="600 212"; beenden="719 213"
