@@ -38,6 +38,7 @@ class TestSoundServer : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase() { settings::open()->clear(); }
     void cleanup();
     void nullSink();
     void noServer();

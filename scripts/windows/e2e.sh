@@ -30,6 +30,10 @@ all_installed() {
 left_over() { find "$program_dir" -type f 2>/dev/null; }
 all_gone() { [ -z "$(left_over)" ] && [ ! -e "$shortcut" ]; }
 
+# A first install: no choices kept from the tests (the game's store is the
+# registry), so that the game plays with its defaults, sound on among them.
+wine reg delete 'HKCU\Software\Kraterfahrt' /f >/dev/null 2>&1 || true
+
 installer=$(ls "$top"/build-windows/Kraterfahrt-*-win64.exe | head -n1)
 program_dir="$WINEPREFIX/drive_c/Program Files/Kraterfahrt"
 wine "$installer" /S || fail "the installer ended with exit code $?"
