@@ -19,7 +19,7 @@ cleanup() {
     [ -n "$input_pid" ] && kill "$input_pid" 2>/dev/null || true
     [ -n "$mutter_pid" ] && kill "$mutter_pid" 2>/dev/null || true
     wait 2>/dev/null || true
-    [ -n "${KEEP:-}" ] && cp -r "$work" /tmp/m22a/last || true; rm -rf "$work"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
@@ -28,6 +28,9 @@ fail() {
     grep -E 'STACK:   [0-9]|Focus -->|due to' "$work/mutter.log" | tail -n 12 || true
     echo "--- game log (last lines)"
     tail -n 10 "$work/game.log" || true
+    mkdir -p "$PWD/mutter_windows_failure"
+    cp "$work/mutter.log" "$work/game.log" "$PWD/mutter_windows_failure/" &&
+        echo "logs saved in $PWD/mutter_windows_failure"
     exit 1
 }
 
@@ -78,6 +81,8 @@ for line in sys.stdin:
         session.NotifyPointerMotionRelative(float(args[0]), float(args[1]))
     elif verb == "button":
         session.NotifyPointerButton(272, args[0] == "down")
+    elif verb == "wheel":
+        session.NotifyPointerAxisDiscrete(0, int(args[0]))
     elif verb == "key":
         session.NotifyKeyboardKeysym(int(args[0], 0), args[1] == "down")
     print("done")
@@ -102,22 +107,21 @@ pointer_at() { [ "$(pointer_local)" = "$1 $2" ]; }
 # Relative moves only (absolute ones need a screen cast): into the top-left
 # corner first, then to the spot. Mutter drops a motion now and then, the
 # first ones of its new virtual pointer above all: until the game hears
-# that the pointer is there ($4 $5 within the surface there, where that is
-# another one, a pop-up's).
+# that the pointer is there.
 pointer_in() {
     local x y
     read -r x y <<<"$(place_of "$1")"
     for _ in 1 2 3 4 5; do
         send move -5000 -5000
         send move $((x + $2)) $((y + $3))
-        within 1 pointer_at "${4:-$2}" "${5:-$3}" && return 0
+        within 1 pointer_at "$2" "$3" && return 0
     done
     fail "the pointer did not get to $2,$3 in window $1: it is at $(pointer_local)"
 }
 # A button held as long as a hand holds it, at a point of a window's client
 # area.
 click_in() {
-    pointer_in "$1" $((frame_left + $2)) $((frame_top + $3)) "${@:4}"
+    pointer_in "$1" $((frame_left + $2)) $((frame_top + $3))
     send button down
     sleep 0.1
     send button up
@@ -175,15 +179,11 @@ menu=$(window_of $menu_size)
 within 10 placed "$menu" || fail "the main menu was never drawn"
 alive || fail "the game ended on start"
 
-# Mars from the list (the pointer only: Mutter's headless seat has no
-# keyboard for its clients), then Starten.
-click_in "$menu" $((543 + 100)) $((154 + 11))
-list_open() { grep -q 'xdg_popup@[0-9]*\.configure' "$work/game.log"; }
-within 5 list_open || fail "the list of bodies did not open"
-sleep 0.2
-# The list opens as a pop-up of its own over the closed list.
-click_in "$menu" $((543 + 100)) $((154 + 31)) 100 31
-sleep 0.3
+# Mars from the list by the wheel over it, Mond first (the pointer only:
+# Mutter's headless seat has no keyboard for its clients), then Starten.
+pointer_in "$menu" $((frame_left + 543 + 100)) $((frame_top + 154 + 11))
+send wheel 1
+send wheel 1
 starten() { click_in "$menu" $((543 + 116)) $((74 + 37)); }
 starten
 within 10 known $simulation_size || fail "Starten did not show the simulation window"
