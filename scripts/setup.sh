@@ -12,21 +12,26 @@ while [ "${1:-}" = --target ]; do
     shift 2
 done
 
+# Qt's private headers reach the Wayland connection under Qt's platform
+# plugin (src/vcl/ActivationWayland.cpp) and switch on accessibility in the
+# tests; wayland-scanner makes the code of the activation protocol.
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev qt6-multimedia-dev
+    qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols
     locales xdg-utils
 )
 # The faces the layouts name, from the font table's package column.
 mapfile -t font_packages < <(grep -v '^#' src/fonts.txt | cut -f3 | sort -u)
 packages+=("${font_packages[@]}")
-# What only the tests use: X servers and a Wayland compositor to play in, a
-# window manager, the package's checkers, GLib's launcher of desktop entries,
-# Qt's own switch for accessibility, and a sound server to listen to the
-# game through.
+# What only the tests use: X servers and Wayland compositors (weston, GNOME's
+# Mutter with Python's D-Bus binding to drive its input) to play in, a
+# window manager, the package's checkers, GLib's launcher of desktop
+# entries, and a sound server to listen to the game through.
 if [ ${#targets[@]} -eq 0 ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
-               weston qt6-wayland openbox wmctrl libglib2.0-bin procps qt6-base-private-dev
+               weston qt6-wayland openbox wmctrl libglib2.0-bin procps
+               mutter dbus-daemon python3-dbus
                pulseaudio pulseaudio-utils)
 fi
 missing=()

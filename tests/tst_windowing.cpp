@@ -34,6 +34,8 @@ private slots:
     void secondaryWindowsBelongToTheMainMenu();
     void showingRestoresAMinimizedWindow_data();
     void showingRestoresAMinimizedWindow();
+    void showingActivatesTheWindow_data();
+    void showingActivatesTheWindow();
     void sizeIsGivenAsSmallestAndLargest_data();
     void sizeIsGivenAsSmallestAndLargest();
     void sizedStatesAreLeftForTheHeldSize_data();
@@ -82,6 +84,35 @@ void TestWindowing::showingRestoresAMinimizedWindow()
     QTRY_VERIFY(!(w->windowHandle()->windowStates() & Qt::WindowMinimized));
     QVERIFY(!w->isMinimized());
     QVERIFY(w->isVisible());
+}
+
+void TestWindowing::showingActivatesTheWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("other");  // active before
+    QTest::newRow("simulation window, by Starten, over the console") << "Form1"
+                                                                     << "Form2";
+    QTest::newRow("console, by the body picture, over the simulation window") << "Form2"
+                                                                              << "Form1";
+}
+
+// Where the window system asks for no proof of the user's wish (X11,
+// Windows; here Qt's offscreen platform), Show still asks Qt to activate
+// the window it shows: the Wayland path is for Wayland alone.
+void TestWindowing::showingActivatesTheWindow()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, other);
+    testsupport::choose(QStringLiteral("Mars"));
+    Form3->show();
+    form(window)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form(window)));
+    form(other)->show();
+    QTRY_VERIFY(form(other)->isActiveWindow());
+    QTest::mouseClick(window == u"Form1" ? static_cast<QWidget*>(Form3->Button2)
+                                         : static_cast<QWidget*>(Form1->PlanetAnzeige),
+                      Qt::LeftButton);
+    QTRY_VERIFY(form(window)->isActiveWindow());
 }
 
 void TestWindowing::sizeIsGivenAsSmallestAndLargest_data()

@@ -1,6 +1,7 @@
 #include "Forms.h"
 
 #include "Accessible.h"
+#include "Activation.h"
 #include "Chart.h"
 #include "Grid.h"
 #include "Image.h"
@@ -220,7 +221,10 @@ void TForm::show()
     setVisible(true);
     if (wasVisible)
         raise();
-    activateWindow();
+    // Qt's own request names the button's release after a click, which
+    // Mutter does not take as the user's wish.
+    if (!Activation::byLastPress(windowHandle()))
+        activateWindow();
 }
 
 void TForm::setWidth(int outer)
