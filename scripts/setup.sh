@@ -20,7 +20,7 @@ packages=(
 # The faces the layouts name, from the font table's package column.
 mapfile -t font_packages < <(grep -v '^#' src/fonts.txt | cut -f3 | sort -u)
 packages+=("${font_packages[@]}")
-# What only the tests use: X servers and a Wayland compositor to play in, a
+# What only the tests use: X servers and Wayland compositors to play in, a
 # window manager, the package's checkers, GLib's launcher of desktop entries,
 # Qt's own switch for accessibility, and a sound server to listen to the
 # game through.
@@ -28,6 +28,10 @@ if [ ${#targets[@]} -eq 0 ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
                weston qt6-wayland openbox wmctrl libglib2.0-bin procps qt6-base-private-dev
                pulseaudio pulseaudio-utils)
+    # The desktops' own compositors, headless: KWin with the protocol and
+    # library its test's pointer is built from, and sway with a keyboard
+    # tool and a reader of its window tree.
+    packages+=(kwin-wayland plasma-wayland-protocols libwayland-dev dbus-daemon sway wtype jq)
 fi
 missing=()
 for package in "${packages[@]}"; do

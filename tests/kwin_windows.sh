@@ -128,7 +128,9 @@ point_in() {
 }
 
 # The compositor's own keyboard shortcut, as a Plasma user presses it, for the
-# window that has the focus; it must leave the game running at its size.
+# window that has the focus: the game stays, at its size, and leaves a full
+# screen it was put in by itself. (KWin does not maximize a window of one
+# size at all.)
 shortcut_keeps_size() {
     local title=$1 size=$2 shortcut=$3
     wait_for "$title" active || fail "$title is not the active window for \"$shortcut\""
@@ -136,12 +138,7 @@ shortcut_keeps_size() {
         --method org.kde.kglobalaccel.Component.invokeShortcut "$shortcut" >/dev/null
     sleep 1
     alive || fail "the game ended on KWin's \"$shortcut\" for the $title"
-    # A window KWin left full screen is put back by the same shortcut.
-    if [ "$(field "$title" 6)" = fullscreen ]; then
-        gdbus call --session --dest org.kde.kglobalaccel --object-path /component/kwin \
-            --method org.kde.kglobalaccel.Component.invokeShortcut "$shortcut" >/dev/null
-        sleep 0.5
-    fi
+    wait_for - field "$title" 6 || fail "$title stays full screen after \"$shortcut\""
     wait_for "$size" size_of "$title" || fail "$title is $(size_of "$title") after \"$shortcut\", not $size"
 }
 
