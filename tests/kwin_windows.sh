@@ -117,8 +117,8 @@ hands() {
     read -r -t 10 answer <&"${hands_io[0]}" && [ "$answer" = done ] || fail "KWin's fake input did not take: $*"
 }
 click_at() { hands move "$1" "$2" wait 100 press wait 50 release; }
-# Linux key codes of the letters typed and of Return.
-declare -A key_code=([a]=30 [m]=50 [r]=19 [s]=31 [Return]=28)
+# Linux key codes of the letters typed, of Return and of Tab.
+declare -A key_code=([a]=30 [m]=50 [r]=19 [s]=31 [Return]=28 [Tab]=15)
 
 # A point of a window's client area, as "x y" on KWin's screen.
 point_in() {
@@ -136,7 +136,11 @@ shortcut_keeps_size() {
     wait_for "$title" active || fail "$title is not the active window for \"$shortcut\""
     gdbus call --session --dest org.kde.kglobalaccel --object-path /component/kwin \
         --method org.kde.kglobalaccel.Component.invokeShortcut "$shortcut" >/dev/null
-    sleep 1
+    sleep 0.5
+    # KWin takes the new state with the game's next frame: a Tab makes the
+    # window draw.
+    hands key "${key_code[Tab]}"
+    sleep 0.5
     alive || fail "the game ended on KWin's \"$shortcut\" for the $title"
     wait_for - field "$title" 6 || fail "$title stays full screen after \"$shortcut\""
     wait_for "$size" size_of "$title" || fail "$title is $(size_of "$title") after \"$shortcut\", not $size"

@@ -129,11 +129,15 @@ keeps_size() {
     local title=$1 size=$2 command=$3
     wait_for "$title" focused || fail "$title is not focused for \"$command\""
     sway_do "$command"
-    sleep 1
+    sleep 0.5
+    # The game's next frame takes up the new state: a Tab makes the window
+    # draw.
+    type_keys -k Tab
+    sleep 0.5
     alive || fail "the game ended on sway's \"$command\" for the $title"
     [ "$(size_of "$title")" = "$size" ] || fail "$title is $(size_of "$title") under \"$command\", not $size"
     wait_for - field "$title" 8 || fail "$title stays full screen after \"$command\""
-    [ "$(field "$title" 7)" = tiled ] && sway_do floating toggle
+    [ "$(field "$title" 7)" = tiled ] && sway_do "[title=\"^$title\$\"] floating enable"
     wait_for floating field "$title" 7 || fail "$title does not float again after \"$command\""
     wait_for "$size" size_of "$title" || fail "$title is $(size_of "$title") after \"$command\", not $size"
 }
