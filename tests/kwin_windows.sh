@@ -18,7 +18,8 @@ if [ -z "${KRATERFAHRT_KWIN_SESSION:-}" ]; then
 fi
 
 # Client sizes from the layouts: KWin's view of the surface the game draws.
-menu_size=784x412 simulation_size=1003x578 console_size=401x241
+source "$(dirname "$0")/layout.sh"
+menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size=$(client_size Unit2)
 
 work=$(mktemp -d)
 kwin_pid= game_pid= hands_pid=
@@ -171,12 +172,13 @@ kwin_script "workspace.clientList().forEach(function (w) {
 wait_for 0 field 'Hauptmenü' 2 || fail "KWin did not move the main menu"
 
 # Mars from the list by keyboard, then Starten.
-read -r x y < <(point_in 'Hauptmenü' $((543 + 100)) $((154 + 11)))
+read -r x y < <(point_in 'Hauptmenü' $(element_middle Unit3 PlanetenAuswahl))
 click_at "$x" "$y"
 sleep 0.3
 hands key "${key_code[m]}" key "${key_code[a]}" key "${key_code[r]}" key "${key_code[s]}" wait 100 key "${key_code[Return]}"
 sleep 0.3
-read -r x y < <(point_in 'Hauptmenü' $((543 + 116)) $((74 + 37)))
+starten() { point_in 'Hauptmenü' $(element_middle Unit3 Button2); }
+read -r x y < <(starten)
 click_at "$x" "$y"
 wait_for "$simulation_size" size_of 'Mars-landungssimulation' ||
     fail "Starten did not show the simulation window at $simulation_size"
@@ -188,8 +190,7 @@ kwin_script "workspace.clientList().forEach(function (w) {
     if (w.caption === 'Mars-landungssimulation') w.frameGeometry = { x: 300, y: 420, width: w.width, height: w.height }; });" >/dev/null
 wait_for 300 field 'Mars-landungssimulation' 2 || fail "KWin did not move the simulation window"
 
-# The body picture's middle, in the simulation window's layout.
-body_picture() { point_in 'Mars-landungssimulation' $((602 + 50)) $((-8 + 50)); }
+body_picture() { point_in 'Mars-landungssimulation' $(element_middle Unit1 PlanetAnzeige); }
 read -r x y < <(body_picture)
 click_at "$x" "$y"
 wait_for "$console_size" size_of 'Konsole' || fail "the body picture did not show the console at $console_size"
@@ -199,7 +200,7 @@ kwin_script "workspace.clientList().forEach(function (w) {
 wait_for 1000 field 'Konsole' 2 || fail "KWin did not move the console"
 
 for round in 1 2; do
-    read -r x y < <(point_in 'Hauptmenü' $((543 + 116)) $((74 + 37)))
+    read -r x y < <(starten)
     click_at "$x" "$y"
     wait_for 'Mars-landungssimulation' topmost_of 'Mars-landungssimulation' 'Konsole' ||
         fail "round $round: Starten left the console over the simulation window"

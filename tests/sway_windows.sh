@@ -11,7 +11,8 @@ program=$1 run_dir=$2 virtual_pointer=$3
 }
 
 # Client sizes from the layouts: the surface the game draws, as sway sees it.
-menu_size=784x412 simulation_size=1003x578 console_size=401x241
+source "$(dirname "$0")/layout.sh"
+menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size=$(client_size Unit2)
 output_size=1600x1100
 
 work=$(mktemp -d)
@@ -155,13 +156,13 @@ keeps_size 'Hauptmenü' "$menu_size" 'floating toggle'
 sway_do '[title="^Hauptmenü$"] move position 0 0'
 
 # Mars from the list by keyboard, then Starten.
-read -r x y < <(point_in 'Hauptmenü' $((543 + 100)) $((154 + 11)))
+read -r x y < <(point_in 'Hauptmenü' $(element_middle Unit3 PlanetenAuswahl))
 click_at "$x" "$y"
 sleep 0.3
 type_keys Mars
 type_keys -k Return
 sleep 0.3
-starten() { point_in 'Hauptmenü' $((543 + 116)) $((74 + 37)); }
+starten() { point_in 'Hauptmenü' $(element_middle Unit3 Button2); }
 read -r x y < <(starten)
 click_at "$x" "$y"
 wait_for "$simulation_size" size_of 'Mars-landungssimulation' ||
@@ -171,8 +172,7 @@ keeps_size 'Mars-landungssimulation' "$simulation_size" 'fullscreen toggle'
 keeps_size 'Mars-landungssimulation' "$simulation_size" 'floating toggle'
 sway_do '[title="^Mars-landungssimulation$"] move position 300 420'
 
-# The body picture's middle, in the simulation window's layout.
-body_picture() { point_in 'Mars-landungssimulation' $((602 + 50)) $((-8 + 50)); }
+body_picture() { point_in 'Mars-landungssimulation' $(element_middle Unit1 PlanetAnzeige); }
 read -r x y < <(body_picture)
 click_at "$x" "$y"
 wait_for "$console_size" size_of 'Konsole' || fail "the body picture did not show the console at $console_size"
