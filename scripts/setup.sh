@@ -33,6 +33,10 @@ if [ ${#targets[@]} -eq 0 ]; then
                weston qt6-wayland openbox wmctrl libglib2.0-bin procps
                mutter dbus-daemon python3-dbus
                pulseaudio pulseaudio-utils)
+    # The desktops' own compositors, headless: KWin with the protocol and
+    # library its test's pointer is built from, and sway with a keyboard
+    # tool and a reader of its window tree.
+    packages+=(kwin-wayland plasma-wayland-protocols sway wtype jq)
 fi
 missing=()
 for package in "${packages[@]}"; do
