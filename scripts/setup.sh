@@ -22,12 +22,14 @@ mapfile -t font_packages < <(grep -v '^#' src/fonts.txt | cut -f3 | sort -u)
 packages+=("${font_packages[@]}")
 # What only the tests use: X servers and a Wayland compositor to play in, a
 # window manager, the package's checkers, GLib's launcher of desktop entries,
-# Qt's own switch for accessibility, and a sound server to listen to the
-# game through.
+# Qt's own switch for accessibility, a sound server to listen to the game
+# through, and the screen reader Orca with its speech server, the
+# accessibility bus and a session bus of its own.
 if [ ${#targets[@]} -eq 0 ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
                weston qt6-wayland openbox wmctrl libglib2.0-bin procps qt6-base-private-dev
-               pulseaudio pulseaudio-utils)
+               pulseaudio pulseaudio-utils
+               orca speech-dispatcher at-spi2-core dbus-daemon)
 fi
 missing=()
 for package in "${packages[@]}"; do
