@@ -145,6 +145,14 @@ start=$SECONDS
 # picture is the window's last tab stop. "fuel" leaves the descent as it is.
 since_now; xdotool key shift+Tab; hear "Mars" 30
 press space "Kommando"
+# Typed only once the console's input has the focus: the window opens
+# while the flight window still takes keys.
+focused=
+for i in $(seq 300); do
+    tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | Kommando\]" && focused=1 && break
+    sleep 0.1
+done
+[ -n "$focused" ] || fail "the console's input did not get the focus"
 xdotool type --delay 100 fuel
 press Tab "Eingabe"
 press space "Kommando akzeptiert!"
