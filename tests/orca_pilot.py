@@ -35,10 +35,10 @@ FALL = 0.4
 # Each burn: (down to this speed, by this altitude, started this much
 # before the last moment).
 BURNS = [(300.0, 3000.0, 0.5), (70.0, 600.0, 0.3)]
-# The least time ahead of a key at which the pilot asks, on top of the
-# longest an answer has taken so far.
 # What a key may take at most, from xdotool to the game, on a busy machine.
 LATE = 0.3
+# The least time ahead of a key at which the pilot asks, on top of the
+# longest an answer has taken so far.
 ASK_AHEAD = 2.0
 # Every answer is waited for this long: one that comes early costs nothing.
 ANSWER_S = 30
