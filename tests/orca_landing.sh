@@ -39,12 +39,19 @@ export DISPLAY=:$(cat "$work/display")
 # What a desktop does when its user turns the screen reader on, before Orca
 # starts (Orca takes a change of it while running as its cue to quit); the
 # game asks once when it starts.
-for i in $(seq 100); do
+# The launcher may take a while to come up on a busy machine; the setting is
+# read back, as the game reads it.
+status() {
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
-        > /dev/null 2>&1 && break
+        --method org.freedesktop.DBus.Properties."$@" 2>/dev/null
+}
+for i in $(seq 600); do
+    status Set org.a11y.Status ScreenReaderEnabled '<true>' > /dev/null &&
+        status Get org.a11y.Status ScreenReaderEnabled | grep -q true && break
     sleep 0.1
 done
+status Get org.a11y.Status ScreenReaderEnabled | grep -q true ||
+    { echo "FAIL: the accessibility bus does not say that a screen reader runs" >&2; exit 1; }
 # No sound card here: speech-dispatcher's generic module with a voice that
 # runs no synthesizer, and whatever sound there is goes to libao's null
 # driver.
