@@ -27,12 +27,15 @@ packages+=("${font_packages[@]}")
 # What only the tests use: X servers and Wayland compositors (weston, GNOME's
 # Mutter with Python's D-Bus binding to drive its input) to play in, a
 # window manager, the package's checkers, GLib's launcher of desktop
-# entries, and a sound server to listen to the game through.
+# entries, a sound server to listen to the game through, and the screen
+# reader Orca with its speech server, the accessibility bus and a session
+# bus of its own.
 if [ ${#targets[@]} -eq 0 ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick desktop-file-utils appstream file lintian
                weston qt6-wayland openbox wmctrl libglib2.0-bin procps
                mutter dbus-daemon python3-dbus
-               pulseaudio pulseaudio-utils)
+               pulseaudio pulseaudio-utils
+               orca speech-dispatcher at-spi2-core)
     # The desktops' own compositors, headless: KWin with the protocol and
     # library its test's pointer is built from, and sway with a keyboard
     # tool and a reader of its window tree.

@@ -65,10 +65,12 @@ void TForm1::created()
 {
     // A screen reader hears the bars on the scales the player sees: the
     // altitude in metres, not the bar's reversed position, and the throttle
-    // as its labels read, 0,1 to 2. The altitude changes every step; told
-    // that often, it would drown everything else.
+    // as its labels read, 0,1 to 2. The altitude, the speed and the fuel
+    // change every step; told that often, they would drown everything else.
     HoeheAnzeige->setAccessibleScale(50000, -1, QStringLiteral("##,##0"), QStringLiteral(" m"));
     HoeheAnzeige->setValueEventInterval(ansagen::abstandMs);
+    GeschwindigkeitAnzeige->setValueEventInterval(ansagen::abstandMs);
+    TreibstoffAnzeige->setValueEventInterval(ansagen::abstandMs);
     Schubregulierung->setAccessibleScale(0, 0.1, QStringLiteral("0.0"), QString());
     ansager = new ansagen::Ansager(*this);
     flugtastenEinrichten(*this);

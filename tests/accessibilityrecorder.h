@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QVariantList>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -36,6 +37,9 @@ public:
     QStringList announcements;
     // When each was made, in milliseconds since the recorder started.
     QList<qint64> announcementTimes;
+    // What each was said by, for reading its name later, as a screen
+    // reader that falls behind does.
+    QList<QPointer<QObject>> announcers;
     QElapsedTimer clock;
     // Per object, the values it was told to have, in order.
     QHash<QObject*, QVariantList> values;
@@ -49,6 +53,7 @@ private:
         if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification) {
             s_current->announcements << iface->text(QAccessible::Name);
             s_current->announcementTimes << s_current->clock.elapsed();
+            s_current->announcers << event->object();
         }
         if (event->type() == QAccessible::ValueChanged && iface->valueInterface())
             s_current->values[event->object()] << iface->valueInterface()->currentValue();

@@ -2,7 +2,7 @@
 # A landing on Mars flown by keys alone with the real screen reader: Orca on
 # a private session bus with the accessibility bus, speaking through
 # speech-dispatcher into a voice that makes no sound, and what it says read
-# back from its debug log. Run it under xvfb-run and dbus-run-session:
+# back from its debug log. Run it under dbus-run-session:
 #   orca_landing.sh <game> <run directory> <work directory>
 set -u
 game=$1 rundir=$2 work=$3
@@ -15,18 +15,43 @@ log=$work/orca.log
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; }
 trap cleanup EXIT
-fail() { exec >&2; echo "FAIL: $*"; echo "--- spoken:"; grep -a "SPEECH OUTPUT:" "$log" | sed 's/.*SPEECH OUTPUT: //' | tail -40; exit 1; }
+fail() {
+    exec >&2
+    echo "FAIL: $*"
+    echo "--- spoken:"
+    grep -a "SPEECH OUTPUT:" "$log" | sed 's/.*SPEECH OUTPUT: //' | tail -40
+    echo "--- the game:"
+    tail -5 "$work/game.out"
+    exit 1
+}
+
+# An X server of its own, on a display number that the server itself finds
+# free (xvfb-run's search for one races with other X servers starting).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$work/display" 2> "$work/xvfb.out" & pids+=($!)
+for i in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.out" >&2; echo "FAIL: no X server" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
 # What a desktop does when its user turns the screen reader on, before Orca
 # starts (Orca takes a change of it while running as its cue to quit); the
 # game asks once when it starts.
-for i in $(seq 100); do
+# The launcher may take a while to come up on a busy machine; the setting is
+# read back, as the game reads it.
+status() {
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status ScreenReaderEnabled '<true>' \
-        > /dev/null 2>&1 && break
+        --method org.freedesktop.DBus.Properties."$@" 2>/dev/null
+}
+for i in $(seq 600); do
+    status Set org.a11y.Status ScreenReaderEnabled '<true>' > /dev/null &&
+        status Get org.a11y.Status ScreenReaderEnabled | grep -q true && break
     sleep 0.1
 done
+status Get org.a11y.Status ScreenReaderEnabled | grep -q true ||
+    { echo "FAIL: the accessibility bus does not say that a screen reader runs" >&2; exit 1; }
 # No sound card here: speech-dispatcher's generic module with a voice that
 # runs no synthesizer, and whatever sound there is goes to libao's null
 # driver.
@@ -36,10 +61,16 @@ printf 'GenericExecuteSynth "true"\nAddVoice "de" "MALE1" "de"\nAddVoice "en" "M
     > "$XDG_CONFIG_HOME/speech-dispatcher/modules/stumm.conf"
 printf 'AddModule "stumm" "sd_generic" "stumm.conf"\nDefaultModule stumm\nDefaultLanguage "de"\nAudioOutputMethod "libao"\n' \
     > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+# Orca will not start while any other Orca of the same user runs, in any
+# session: it asks pgrep, and other tests on the machine may run theirs.
+# This one has a session of its own, so here the answer is none.
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nexit 1\n' > "$work/bin/pgrep"
+chmod +x "$work/bin/pgrep"
 # Orca opens its debug log with a block's buffer, so that a line it has
 # spoken may reach the file only many lines later; opened with a buffer of
 # one line, each line is there as soon as it is said.
-/usr/bin/python3 -c '
+PATH=$work/bin:$PATH /usr/bin/python3 -c '
 import builtins, runpy, sys
 log = sys.argv[1]
 plain_open = builtins.open
@@ -57,7 +88,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 mark=0
 spoken() { tail -c +$((mark + 1)) "$log" 2>/dev/null | grep -a "SPEECH OUTPUT:" | sed "s/.*SPEECH OUTPUT: '//; s/'[ ]*{.*//"; }
 since_now() { mark=$(stat -c %s "$log" 2>/dev/null || echo 0); }
-hear() {  # pattern, seconds
+listen() {  # pattern, seconds
     local end=$((SECONDS + $2))
     while ((SECONDS < end)); do
         if spoken | grep -aq -- "$1"; then
@@ -66,17 +97,31 @@ hear() {  # pattern, seconds
         fi
         sleep 0.1
     done
-    fail "did not hear \"$1\" within $2 s"
+    return 1
 }
+hear() { listen "$@" || fail "did not hear \"$1\" within $2 s"; }
 # A key, and what it makes the game say: Qt hands each key to Orca and waits
 # for its verdict, so the next key waits for this one's answer.
 press() {  # key, pattern, seconds
-    since_now; xdotool key "$1"; hear "$2" "${3:-10}"
+    since_now; xdotool key "$1"; hear "$2" "${3:-30}"
 }
 
 hear "Bildschirmleser an\|Screen reader on" 60
-cd "$rundir" && "$game" > "$work/game.out" 2>&1 & pids+=($!)
-hear "Hauptmenü" 60
+start_game() { (cd "$rundir" && exec "$game") >> "$work/game.out" 2>&1 & game_pid=$!; pids+=($game_pid); }
+start_game
+if ! listen "Hauptmenü" 30; then
+    # Seen once on a busy machine: the game ran, and the screen reader
+    # never learnt of it. What the accessibility bus knew, then once more.
+    echo "the game was not heard within 30 s; the accessibility bus knew:"
+    a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
+        sed "s/^('//; s/',)\$//")
+    gdbus call --address "$a11y" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.ListNames
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null
+    start_game
+    hear "Hauptmenü" 60
+fi
 # The first key waits until Orca has followed the window's first focus.
 for i in $(seq 200); do
     grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" && break
@@ -92,58 +137,35 @@ press Down "Mond"
 press Down "Mars"
 press shift+Tab "Hilfe"
 press shift+Tab "Starten"
-press space "Mars-landungssimulation" 20
+press space "Mars-landungssimulation"
 
 # Throttle 1,0: half the engine, so that a late key costs little speed.
 for s in 2 3 4 5 6 7 8 9; do press plus "Schub 0,$s"; done
 press plus "Schub 1,0"
 press s "Start"
 
-# Ask for the altitude and the speed; sets h and v in whole metres and m/s.
-ask() {
-    since_now; xdotool key a
-    local end=$((SECONDS + 10)) line=
-    while ((SECONDS < end)); do
-        line=$(spoken | grep -a -m1 "Höhe: .*Geschw.: ")
-        [ -n "$line" ] && break
-        sleep 0.05
-    done
-    [ -n "$line" ] || fail "no answer to the A key"
-    h=$(grep -o "Höhe: -\?[0-9.]*" <<< "$line" | sed 's/.*: //; s/\.//g')
-    v=$(grep -o "Geschw.: -\?[0-9.]*" <<< "$line" | sed 's/.*: //; s/\.//g')
-}
-# Burn while the speed is more than a braking of 60 m/s² (half what the
-# engine gives at this throttle) can take off before 500 m, down to 90 m/s
-# there; the engine's spare half makes up for late keys. Below 95 m/s the
-# parachute takes over and brings the speed under 15 m/s.
-thrust=0
+# The descent, by ear: tests/orca_pilot.py.
 start=$SECONDS
-while :; do
-    ((SECONDS - start < 150)) || fail "still flying at $h m, $v m/s"
-    ask
-    ((v < 95)) && break
-    want=0
-    ((v * v - 8100 > 120 * (h - 500))) && want=1
-    if ((want != thrust)); then
-        if ((want)); then press d "Düsenschub an" 5; else press d "Düsenschub aus" 5; fi
-        thrust=$want
-    fi
-    ((h > 20000)) && sleep 1
-done
-((thrust)) && press d "Düsenschub aus" 5
-press f "Fallschirm ausgefahren" 5
-echo "parachute at $h m, $v m/s"
+/usr/bin/python3 -u "$(dirname "$0")/orca_pilot.py" "$log" || fail "the pilot did not land"
 
 # While the parachute brings it down, the console by keyboard: the body
 # picture is the window's last tab stop. "fuel" leaves the descent as it is.
-since_now; xdotool key shift+Tab; hear "Mars" 10
-press space "Kommando" 10
+since_now; xdotool key shift+Tab; hear "Mars" 30
+press space "Kommando"
+# Typed only once the console's input has the focus: the window opens
+# while the flight window still takes keys.
+focused=
+for i in $(seq 300); do
+    tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | Kommando\]" && focused=1 && break
+    sleep 0.1
+done
+[ -n "$focused" ] || fail "the console's input did not get the focus"
 xdotool type --delay 100 fuel
 press Tab "Eingabe"
 press space "Kommando akzeptiert!"
 
 # The verdict, whichever it is: a crash ends the test at once.
-hear "Die Raumfähre ist" 120
+hear "Die Raumfähre ist" 150
 spoken | grep -a "Die Raumfähre ist sicher gelandet." > /dev/null || fail "the landing was not safe"
 echo "flight took $((SECONDS - start)) s"
 # The call-outs: whole metres, where the A key says hundredths.

@@ -40,7 +40,8 @@ private slots:
     void bodyPictureActionOpensTheConsole();
     void barValueTexts_data();
     void barValueTexts();
-    void altitudeBarTellsAtMostEveryTwoSeconds();
+    void instrumentsTellAtMostEveryTwoSeconds_data();
+    void instrumentsTellAtMostEveryTwoSeconds();
     void consoleAnswerIsAnnounced_data();
     void consoleAnswerIsAnnounced();
     void chosenBodyIsSaid();
@@ -231,19 +232,30 @@ void TestAccess::barValueTexts()
     QCOMPARE(iface->text(QAccessible::Value), text);
 }
 
-// The altitude changes every step. Its bar tells the first new value at
-// once, holds the flood of the following ones, and tells the latest when
-// two seconds are up.
-void TestAccess::altitudeBarTellsAtMostEveryTwoSeconds()
+void TestAccess::instrumentsTellAtMostEveryTwoSeconds_data()
 {
+    QTest::addColumn<QString>("element");
+    QTest::newRow("altitude bar") << "Form1.HoeheAnzeige";
+    QTest::newRow("speed dial") << "Form1.GeschwindigkeitAnzeige";
+    QTest::newRow("fuel bar") << "Form1.TreibstoffAnzeige";
+}
+
+// Altitude, speed and fuel change every step of a burn. Each instrument
+// tells the first new value at once, holds the flood of the following
+// ones, and tells the latest when two seconds are up.
+void TestAccess::instrumentsTellAtMostEveryTwoSeconds()
+{
+    QFETCH(QString, element);
+    QObject* instrument = find(element);
+    QVERIFY(instrument);
+    Form1->treibstoffBox->setChecked(true);
     testsupport::AccessibilityRecorder recorder;
-    QObject* bar = Form1->HoeheAnzeige;
     for (int i = 0; i < 50; ++i)
         Form1->Timer1Timer();
-    QCOMPARE(recorder.values.value(bar).size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.values.value(bar).size(), 2, 4000);
-    const double told = recorder.values.value(bar).last().toDouble();
-    QVERIFY2(told >= Form1->hoehe && told < Form1->hoehe + 1, qPrintable(QString::number(told)));
+    QCOMPARE(recorder.values.value(instrument).size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.values.value(instrument).size(), 2, 4000);
+    QCOMPARE(recorder.values.value(instrument).last(),
+             QAccessible::queryAccessibleInterface(instrument)->valueInterface()->currentValue());
 }
 
 void TestAccess::consoleAnswerIsAnnounced_data()

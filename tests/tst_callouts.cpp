@@ -5,6 +5,7 @@
 #include "Callouts.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
+#include "vcl/Accessible.h"
 #include "vcl/ScreenReader.h"
 
 #include <QStandardPaths>
@@ -29,6 +30,8 @@ private slots:
     void parachuteOnlyWhereThereIsOne_data();
     void parachuteOnlyWhereThereIsOne();
     void twoSecondsApart();
+    void eachHeardInItsOwnWords_data();
+    void eachHeardInItsOwnWords();
 
 private:
     std::unique_ptr<GameWindows> m_windows;
@@ -177,6 +180,39 @@ void TestCallouts::twoSecondsApart()
     const qint64 gap = recorder.announcementTimes[1] - recorder.announcementTimes[0];
     QVERIFY2(gap >= ansagen::abstandMs, qPrintable(QString::number(gap)));
     QVERIFY(recorder.values.value(Form1->HoeheAnzeige).isEmpty());
+}
+
+void TestCallouts::eachHeardInItsOwnWords_data()
+{
+    QTest::addColumn<QStringList>("texte");
+    QTest::newRow("a key's answer, then a call-out")
+        << QStringList{QStringLiteral("Düsenschub aus"), QStringLiteral("Höhe: 7.000 m")};
+    QStringList viele;
+    for (int i = 0; i <= 2 * vcl::announcerCount; ++i)
+        viele << QStringLiteral("Zeit: %1,0 s").arg(i);
+    QTest::newRow("more than the window keeps") << viele;
+}
+
+// A screen reader that falls behind reads what a notification says only
+// when it comes to it: each of the latest announcements still says its own
+// words then, and the window keeps no more notifications than it must.
+void TestCallouts::eachHeardInItsOwnWords()
+{
+    QFETCH(QStringList, texte);
+    AccessibilityRecorder recorder;
+    for (const QString& text : texte)
+        Form1->ansager->sagen(text);
+    QCOMPARE(recorder.announcements, texte);
+
+    const qsizetype behind = std::min<qsizetype>(texte.size(), vcl::announcerCount);
+    QStringList lateHeard;
+    for (qsizetype i = texte.size() - behind; i < texte.size(); ++i) {
+        QObject* announcer = recorder.announcers.at(i);
+        QVERIFY(announcer);
+        lateHeard << QAccessible::queryAccessibleInterface(announcer)->text(QAccessible::Name);
+    }
+    QCOMPARE(lateHeard, texte.mid(texte.size() - behind));
+    QCOMPARE(Form1->findChildren<QWidget*>(QStringLiteral("vcl_announcer")).size(), behind);
 }
 
 QTEST_MAIN(TestCallouts)

@@ -8,6 +8,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QList>
+
+#include <algorithm>
 
 namespace vcl {
 
@@ -119,6 +122,8 @@ public:
         lower();
     }
     QString text;
+    // The order of announcements, to find the longest unused.
+    quint64 serial = 0;
 
 protected:
     void paintEvent(QPaintEvent*) override {}
@@ -293,21 +298,36 @@ void announce(QWidget* window, const QString& text)
     if (!QAccessible::isActive() || !window || text.isEmpty())
         return;
     window = window->window();
-    Announcer* announcer = nullptr;
+    // A screen reader may take its time over an announcement and read the
+    // notification's name only then: one renamed meanwhile would be heard
+    // with the newer text twice and the older not at all. So each
+    // announcement gets a notification of its own, and one is used again
+    // only after all the others, long after it was heard.
+    QList<Announcer*> announcers;
     for (QObject* child : window->children())
-        if ((announcer = dynamic_cast<Announcer*>(child)))
-            break;
-    if (!announcer)
+        if (auto* announcer = dynamic_cast<Announcer*>(child))
+            announcers << announcer;
+    Announcer* announcer = nullptr;
+    if (announcers.size() < announcerCount) {
         announcer = new Announcer(window);
-    announcer->text = text;
-    // Showing it the first time is announcement enough.
-    if (announcer->isHidden()) {
-        announcer->show();
-        return;
+    } else {
+        announcer = *std::min_element(announcers.begin(), announcers.end(),
+                                      [](Announcer* a, Announcer* b) { return a->serial < b->serial; });
     }
+    static quint64 serial = 0;
+    announcer->serial = ++serial;
+    announcer->text = text;
     QAccessibleEvent renamed(announcer, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
-    accessibleAnnounce(announcer);
+    // Screen readers present a notification as it appears. In a window not
+    // on screen it stays hidden, so that the window brings no old
+    // announcements with it when it shows; it is told all the same.
+    if (window->isVisible()) {
+        announcer->hide();
+        announcer->show();
+    } else {
+        accessibleAnnounce(announcer);
+    }
 }
 
 }  // namespace vcl

@@ -26,5 +26,9 @@ void accessibleAnnounce(QObject* object);
 // a notification (Qt 6.4 has no announcement of its own). Nothing happens
 // while no assistive technology listens.
 void announce(QWidget* widget, const QString& text);
+// How many announcements a screen reader may fall behind and still hear
+// each in its own words: each window keeps this many notifications for
+// them, named "vcl_announcer", and uses the longest unused.
+inline constexpr int announcerCount = 16;
 
 }  // namespace vcl

@@ -456,7 +456,7 @@ void TProgressBar::setPosition(int position)
     m_position = position;
     if (filledWidth() != before)
         update();
-    accessibleValueChanged(this, m_position);
+    m_valueEvents.changed(m_position);
 }
 
 int TProgressBar::filledWidth() const

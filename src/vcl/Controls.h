@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "Fonts.h"
 #include "Layout.h"
+#include "ValueEvents.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -224,11 +225,16 @@ public:
     int position() const { return m_position; }
     void setPosition(int position);
 
+    // Tells assistive technology of a new position at most once in this
+    // many milliseconds (0: every time); the bar itself follows at once.
+    void setValueEventInterval(int milliseconds) { m_valueEvents.setInterval(milliseconds); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int filledWidth() const;
+    ValueEventPacer m_valueEvents{this};
     int m_min = 0;
     int m_max = 100;
     int m_position = 0;

@@ -108,7 +108,7 @@ void TMeter::setValue(double value)
     m_value = value;
     const bool lampsBefore[2] = {m_lowLamp, m_highLamp};
     updateLamps();
-    accessibleValueChanged(this, m_value);
+    m_valueEvents.changed(m_value);
     if (lampsBefore[0] != m_lowLamp || lampsBefore[1] != m_highLamp) {
         accessibleDescriptionChanged(this);
         invalidateScale();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "ValueEvents.h"
 
 #include <QFont>
 #include <QList>
@@ -21,6 +22,9 @@ public:
     // A value equal to the one shown changes nothing; any other is clamped to
     // the range, and the lamps follow it.
     void setValue(double value);
+    // Tells assistive technology of a new value at most once in this many
+    // milliseconds (0: every time); the needle follows at once.
+    void setValueEventInterval(int milliseconds) { m_valueEvents.setInterval(milliseconds); }
 
     double minimum() const { return m_min; }
     double maximum() const { return m_max; }
@@ -77,6 +81,7 @@ private:
     void paintCaption(QPainter& painter) const;
     void paintLamp(QPainter& painter, QPointF centre, bool lit) const;
 
+    ValueEventPacer m_valueEvents{this};
     double m_min = 0.0;
     double m_max = 100.0;
     double m_value = 0.0;
