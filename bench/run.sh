@@ -38,7 +38,8 @@ run() {
     echo "== $name" >&2
     xvfb-run -a -s "-screen 0 ${screen}x24" "$build/bench/$name" "$@" >"$log" 2>&1
     local code=$? lines
-    lines=$(grep "^$name:" "$log")
+    # A variant names itself in brackets: "bench_clock (call-outs on): ...".
+    lines=$(grep -E "^$name( \([^)]*\))?:" "$log")
     # A benchmark that missed its goal has still measured: its figures and
     # their FAIL belong in the summary, not a "did not run".
     if [ -z "$lines" ]; then
