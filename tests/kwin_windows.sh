@@ -19,6 +19,8 @@ fi
 
 # Client sizes from the layouts: KWin's view of the surface the game draws.
 source "$(dirname "$0")/layout.sh"
+source "$(dirname "$0")/window_list.sh"
+hands_name="KWin's fake input"
 menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size=$(client_size Unit2)
 
 work=$(mktemp -d)
@@ -93,40 +95,12 @@ windows() {
                  w === workspace.activeClient ? 'active' : '-', w.fullScreen ? 'fullscreen' : '-'].join('|'));
         });"
 }
-field() { windows | awk -F'|' -v title="$1" -v n="$2" '$1 == title { print $n }'; }
-size_of() { field "$1" 4; }
 active() { windows | awk -F'|' '$5 == "active" { print $1 }'; }
-topmost_of() { windows | awk -F'|' -v a="$1" -v b="$2" '$1 == a || $1 == b { top = $1 } END { print top }'; }
-
-# Waits until a command's output is the value wanted; false if it never is.
-wait_for() {
-    local wanted=$1
-    shift
-    for _ in $(seq 50); do
-        [ "$("$@")" = "$wanted" ] && return 0
-        alive || return 1
-        sleep 0.1
-    done
-    return 1
-}
 
 # One fake-input client for the whole test: KWin adds a pointer to its seat
 # only when the client comes, after which the game first asks for it.
-hands() {
-    local answer
-    echo "$*" >&"${hands_io[1]}"
-    read -r -t 10 answer <&"${hands_io[0]}" && [ "$answer" = done ] || fail "KWin's fake input did not take: $*"
-}
-click_at() { hands move "$1" "$2" wait 100 press wait 50 release; }
 # Linux key codes of the letters typed, of Return and of Tab.
 declare -A key_code=([a]=30 [m]=50 [r]=19 [s]=31 [Return]=28 [Tab]=15)
-
-# A point of a window's client area, as "x y" on KWin's screen.
-point_in() {
-    local x y
-    IFS='|' read -r _ x y _ < <(windows | grep -F "$1|")
-    echo "$((x + $2)) $((y + $3))"
-}
 
 # The compositor's own keyboard shortcut, as a Plasma user presses it, for the
 # window that has the focus: the game stays, at its size, and leaves a full

@@ -7,10 +7,13 @@
 set -euo pipefail
 program=$1 run_dir=$2 rounds=${3:-3}
 
+source "$(dirname "$0")/layout.sh"
 # Outer sizes (Qt's own frame on Wayland: 3 px at the sides and the bottom,
 # a 30 px title bar) by which Mutter's log tells the windows apart.
-menu_size=790x445 simulation_size=1009x611 console_size=407x274
 frame_left=3 frame_top=30
+outer() { local w=${1%x*} h=${1#*x}; echo "$((w + 2 * frame_left))x$((h + frame_top + frame_left))"; }
+menu_client=$(client_size Unit3) simulation_client=$(client_size Unit1) console_client=$(client_size Unit2)
+menu_size=$(outer "$menu_client") simulation_size=$(outer "$simulation_client") console_size=$(outer "$console_client")
 
 work=$(mktemp -d)
 mutter_pid= game_pid= input_pid=
@@ -181,10 +184,11 @@ alive || fail "the game ended on start"
 
 # Mars from the list by the wheel over it, Mond first (the pointer only:
 # Mutter's headless seat has no keyboard for its clients), then Starten.
-pointer_in "$menu" $((frame_left + 543 + 100)) $((frame_top + 154 + 11))
+read -r list_x list_y <<<"$(element_middle Unit3 PlanetenAuswahl)"
+pointer_in "$menu" $((frame_left + list_x)) $((frame_top + list_y))
 send wheel 1
 send wheel 1
-starten() { click_in "$menu" $((543 + 116)) $((74 + 37)); }
+starten() { click_in "$menu" $(element_middle Unit3 Button2); }
 starten
 within 10 known $simulation_size || fail "Starten did not show the simulation window"
 simulation=$(window_of $simulation_size)
@@ -204,7 +208,7 @@ move_to() {
     fail "could not drag $4 to $2,$3: it is at $x,$y"
 }
 move_to "$simulation" 590 488 "the simulation window"
-picture() { click_in "$simulation" 652 40; }
+picture() { click_in "$simulation" $(element_middle Unit1 PlanetAnzeige); }
 picture
 within 10 known $console_size || fail "the body picture did not open the console"
 console=$(window_of $console_size)
@@ -259,6 +263,6 @@ sized_requests() {
     within 5 held "$window" "$size" "$client" ||
         fail "the $name is not held at $size after a maximize (alive: $(alive && echo yes || echo no), size $(size_of "$window"), limits $(limits_of "$window"))"
 }
-sized_requests "$simulation" $simulation_size 1003x578 "simulation window"
-sized_requests "$menu" $menu_size 784x412 "main menu"
+sized_requests "$simulation" "$simulation_size" "$simulation_client" "simulation window"
+sized_requests "$menu" "$menu_size" "$menu_client" "main menu"
 echo "maximize and full screen left both windows at their size"

@@ -12,6 +12,8 @@ program=$1 run_dir=$2 virtual_pointer=$3
 
 # Client sizes from the layouts: the surface the game draws, as sway sees it.
 source "$(dirname "$0")/layout.sh"
+source "$(dirname "$0")/window_list.sh"
+hands_name="sway's virtual pointer"
 menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size=$(client_size Unit2)
 output_size=1600x1100
 
@@ -82,23 +84,8 @@ windows() {
            (if .type == "floating_con" then "floating" else "tiled" end),
            (if .fullscreen_mode != 0 then "fullscreen" else "-" end)] | join("|")'
 }
-field() { windows | awk -F'|' -v title="$1" -v n="$2" '$1 == title { print $n }'; }
-size_of() { field "$1" 4; }
 focused() { windows | awk -F'|' '$5 == "focused" { print $1 }'; }
 urgent() { field "$1" 6; }
-topmost_of() { windows | awk -F'|' -v a="$1" -v b="$2" '$1 == a || $1 == b { top = $1 } END { print top }'; }
-
-# Waits until a command's output is the value wanted; false if it never is.
-wait_for() {
-    local wanted=$1
-    shift
-    for _ in $(seq 50); do
-        [ "$("$@")" = "$wanted" ] && return 0
-        alive || return 1
-        sleep 0.1
-    done
-    return 1
-}
 
 # The pointer and a keyboard for the whole test: the seat has either only
 # while a device lives, and a client asks for it only after that, so the
@@ -108,20 +95,7 @@ coproc hands_io { exec "${as_user[@]}" "$virtual_pointer" "$output_size"; }
 pointer_pid=$hands_io_PID
 exec {keyboard}> >(exec "${as_user[@]}" wtype -)
 keyboard_pid=$!
-hands() {
-    local answer
-    echo "$*" >&"${hands_io[1]}"
-    read -r -t 10 answer <&"${hands_io[0]}" && [ "$answer" = done ] || fail "sway's virtual pointer did not take: $*"
-}
-click_at() { hands move "$1" "$2" wait 100 press wait 50 release; }
 type_keys() { "${as_user[@]}" wtype "$@" || fail "wtype could not type: $*"; }
-
-# A point of a window's client area, as "x y" in sway's layout.
-point_in() {
-    local x y
-    IFS='|' read -r _ x y _ < <(windows | grep -F "$1|")
-    echo "$((x + $2)) $((y + $3))"
-}
 
 # sway's own keys for the focused window ($mod+f, $mod+Shift+space): the game
 # stays, at its size, and leaves a full screen by itself; a tiled window is
