@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
-#include "Callouts.h"
+#include "Ansager.h"
 #include "Flugschreiber.h"
-#include "Keys.h"
+#include "Flugtasten.h"
 #include "vcl/Format.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // becomes usable and when the fuel runs low: only while a screen reader
 // runs and the player has not turned it off, and never sooner than two
 // seconds after anything else was said.
-#include "Callouts.h"
+#include "Ansager.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 #include "vcl/Accessible.h"

@@ -1,4 +1,4 @@
-#include "Callouts.h"
+#include "Ansager.h"
 
 #include "Settings.h"
 #include "Unit1.h"

@@ -1,6 +1,6 @@
-#include "Keys.h"
+#include "Flugtasten.h"
 
-#include "Callouts.h"
+#include "Ansager.h"
 #include "Flugschreiber.h"
 #include "Sound.h"
 #include "Unit1.h"
