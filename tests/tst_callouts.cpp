@@ -2,7 +2,7 @@
 // becomes usable and when the fuel runs low: only while a screen reader
 // runs and the player has not turned it off, and never sooner than two
 // seconds after anything else was said.
-#include "Callouts.h"
+#include "Ansager.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 #include "vcl/Accessible.h"
@@ -41,7 +41,7 @@ void TestCallouts::init()
 {
     m_windows = std::make_unique<GameWindows>();
     vcl::ScreenReader::instance()->setRunning(true);
-    Form1->ansager->setAn(true);
+    m_windows->spiel().ansager().setAn(true);
 }
 
 void TestCallouts::cleanup()
@@ -122,9 +122,8 @@ void TestCallouts::calledOutOnlyWhenSomeoneListens()
 
     testsupport::choose(QStringLiteral("Mars"));
     vcl::ScreenReader::instance()->setRunning(screenReader);
-    Form1->ansager->setAn(an);
+    m_windows->spiel().ansager().setAn(an);
     Form1->hoehe = 10050;
-    Form1->ansager->nachSchritt();  // takes the altitude as the last seen
     AccessibilityRecorder recorder;
     Form1->Timer1->setEnabled(true);
     Form1->Timer1Timer();
@@ -150,7 +149,6 @@ void TestCallouts::parachuteOnlyWhereThereIsOne()
     testsupport::choose(body);
     Form1->hoehe = 5500;
     Form1->velocity = 101;
-    Form1->ansager->nachSchritt();
     AccessibilityRecorder recorder;
     Form1->treibstoffBox->setChecked(true);
     Form1->Schubregulierung->setPosition(20);
@@ -170,7 +168,6 @@ void TestCallouts::twoSecondsApart()
     Form1->velocity = 150;
     Form1->treibstoff = 5010;
     Form1->treibstoffBox->setChecked(true);
-    Form1->ansager->nachSchritt();
     AccessibilityRecorder recorder;
     Form1->startKnopfClick();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.announcements.size(), 2, 5000);
@@ -201,7 +198,7 @@ void TestCallouts::eachHeardInItsOwnWords()
     QFETCH(QStringList, texte);
     AccessibilityRecorder recorder;
     for (const QString& text : texte)
-        Form1->ansager->sagen(text);
+        m_windows->spiel().ansager().sagen(text);
     QCOMPARE(recorder.announcements, texte);
 
     const qsizetype behind = std::min<qsizetype>(texte.size(), vcl::announcerCount);
