@@ -4,12 +4,12 @@
 // accessibility layer, so only a screen reader hears it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <deque>
+#include <functional>
 
 class TForm1;
 
@@ -54,6 +54,11 @@ public:
     // After every step of the step timer.
     void nachSchritt();
 
+    // Milliseconds on a steady clock, by which the call-outs keep their
+    // spacing; a test flies a whole descent on a clock of its own.
+    using Uhr = std::function<qint64()>;
+    void setUhr(Uhr uhr);
+
 private:
     bool hoertJemand() const;
     void merken();
@@ -64,7 +69,8 @@ private:
     double m_velocity = 0;
     double m_treibstoff = 0;
     std::deque<QString> m_warteschlange;
-    QElapsedTimer m_seitAnsage;
+    Uhr m_uhr;
+    qint64 m_gesagtUm = -1;  // by m_uhr; -1 before anything was said
 };
 
 }  // namespace ansagen
