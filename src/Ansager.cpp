@@ -6,6 +6,10 @@
 #include "vcl/Format.h"
 #include "vcl/ScreenReader.h"
 
+#include <QElapsedTimer>
+
+#include <memory>
+
 namespace ansagen {
 
 namespace {
@@ -38,6 +42,7 @@ QString treibstoffansage(double vorher, double nachher)
 
 Ansager::Ansager(TForm1& form) : QObject(&form), m_form(form)
 {
+    setUhr(nullptr);
     m_an = settings::open()->value(einstellungAn, true).toBool();
 }
 
@@ -45,7 +50,18 @@ void Ansager::sagen(const QString& text)
 {
     vcl::announce(&m_form, text);
     m_form.HoeheAnzeige->holdValueEvents();
-    m_seitAnsage.start();
+    m_gesagtUm = m_uhr();
+}
+
+void Ansager::setUhr(Uhr uhr)
+{
+    if (!uhr) {
+        auto seitStart = std::make_shared<QElapsedTimer>();
+        seitStart->start();
+        uhr = [seitStart] { return seitStart->elapsed(); };
+    }
+    m_uhr = std::move(uhr);
+    m_gesagtUm = -1;
 }
 
 void Ansager::setAn(bool an)
@@ -85,11 +101,12 @@ void Ansager::nachSchritt(const lander::Flugschritt& schritt)
     if (m_warteschlange.empty())
         return;
     // The altitude bar waits for what is to be said, and what is said waits
-    // for the bar: nothing follows anything closer than the interval.
+    // for the bar: nothing follows anything closer than the interval (more
+    // than it by the clock, which counts whole milliseconds).
     m_form.HoeheAnzeige->holdValueEvents();
     const qint64 seitBalken = m_form.HoeheAnzeige->sinceValueEvent();
     const bool ruhig =
-        (!m_seitAnsage.isValid() || m_seitAnsage.elapsed() >= abstandMs) && (seitBalken < 0 || seitBalken >= abstandMs);
+        (m_gesagtUm < 0 || m_uhr() - m_gesagtUm > abstandMs) && (seitBalken < 0 || seitBalken >= abstandMs);
     if (ruhig) {
         const QString text = m_warteschlange.front();
         m_warteschlange.pop_front();

@@ -6,12 +6,12 @@
 
 #include "Unit1.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <deque>
+#include <functional>
 
 namespace ansagen {
 
@@ -49,13 +49,19 @@ public:
     // After every step of the step timer.
     void nachSchritt(const lander::Flugschritt& schritt);
 
+    // Milliseconds on a steady clock, by which the call-outs keep their
+    // spacing; a test flies a whole descent on a clock of its own.
+    using Uhr = std::function<qint64()>;
+    void setUhr(Uhr uhr);
+
 private:
     bool hoertJemand() const;
 
     TForm1& m_form;
     bool m_an = true;
     std::deque<QString> m_warteschlange;
-    QElapsedTimer m_seitAnsage;
+    Uhr m_uhr;
+    qint64 m_gesagtUm = -1;  // by m_uhr; -1 before anything was said
 };
 
 }  // namespace ansagen
