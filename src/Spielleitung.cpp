@@ -197,8 +197,8 @@ void Spielleitung::menueZeigen()
     case Spielart::Frei:
         break;
     case Spielart::Uebung:
-        zeile1 = tr("Übung: Treibstoff unbegrenzt, Vorhersage mit L");
-        zeile2 = tr("Übungsflüge zählen nicht als Bestwert.");
+        zeile1 = tr("Übung: unbegrenzter Treibstoff");
+        zeile2 = tr("Vorhersage mit L; zählt nicht als Bestwert.");
         break;
     case Spielart::Laufbahn: {
         const int geschafft = laufbahnGeschafft();
