@@ -5,8 +5,8 @@
 # cores): the idle rounds alone are 4 minutes.
 #   bench/run.sh [build-dir]      (default: build)
 # Start-up and idle run at scale 1 and again at QT_SCALE_FACTOR=2.
-# CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS, IDLE_SECONDS and IDLE_ROUNDS
-# override the defaults (600, 2000, 15, 20, 3). Exits non-zero when a
+# CLOCK_TICKS, TICK_ITERATIONS, CHALLENGE_DAYS, STARTUP_RUNS, IDLE_SECONDS and
+# IDLE_ROUNDS override the defaults (600, 2000, 3650, 15, 20, 3). Exits non-zero when a
 # benchmark could not run or a goal was missed. Each benchmark prints its
 # goal beside its figure with PASS or FAIL, and exits 1 on a FAIL when run
 # by hand too.
@@ -60,6 +60,7 @@ run bench_clock "${CLOCK_TICKS:-600}"
 run bench_clock "${CLOCK_TICKS:-600}" ansagen
 run bench_tick "${TICK_ITERATIONS:-2000}"
 run bench_record
+run bench_challenge "${CHALLENGE_DAYS:-3650}"
 run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
 run bench_idle "${IDLE_SECONDS:-20}" "${IDLE_ROUNDS:-3}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
 # At two pixels per unit, as a 4K laptop at 200 %: game and bare window alike.
