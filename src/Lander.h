@@ -208,9 +208,14 @@ inline std::optional<double> aufsetzenBei(Zustand z, Steuer steuer, const Regeln
                                           int schritte = 60000)
 {
     steuer.wartend = Befehl::Keiner;
-    for (int i = 0; i < schritte; ++i)
+    for (int i = 0; i < schritte; ++i) {
         if (schritt(z, steuer, regeln).aufgesetzt)
             return z.velocity;
+        // Climbing on an endless tank with the engine on, it only ever
+        // climbs faster.
+        if (steuer.dueseAn && regeln.tankUnbegrenzt && z.treibstoff > 0 && z.velocity < 0)
+            return std::nullopt;
+    }
     return std::nullopt;
 }
 
