@@ -204,10 +204,17 @@ void Spielleitung::menueZeigen()
         const int geschafft = laufbahnGeschafft();
         zeile1 = tr("Laufbahn: %1 von %2 Stufen geschafft").arg(geschafft).arg(stufenAnzahl);
         const std::optional<int> stufe = stufeAuf(katalogSuchen(Form3->PlanetenAuswahl->text()));
-        if (!stufe)
-            zeile2 = stufeText(naechsteStufe());
-        else if (*stufe <= geschafft)
-            zeile2 = stufeText(*stufe);
+        // The body stays as chosen after a stage is won: the flight window
+        // still shows that landing. The next stage is named instead.
+        if (!stufe || *stufe == geschafft)
+            zeile2 = stufeText(stufe.value_or(naechsteStufe()));
+        else if (*stufe < geschafft && geschafft < stufenAnzahl)
+            zeile2 = tr("Stufe %1 geschafft – weiter: Stufe %2, %3")
+                         .arg(*stufe + 1)
+                         .arg(geschafft + 1)
+                         .arg(laufbahn()[std::size_t(geschafft)].koerper->name);
+        else if (*stufe < geschafft)
+            zeile2 = tr("Alle %1 Stufen geschafft!").arg(stufenAnzahl);
         else
             zeile2 = tr("Stufe %1 (%2) ist noch gesperrt.")
                          .arg(*stufe + 1)
@@ -306,9 +313,6 @@ Wertung Spielleitung::laufbahnWertung(const Auswertung& a)
         w.weiter = tr("Als Nächstes: %1").arg(stufeText(std::min(stufe + 1, stufenAnzahl - 1)));
     else
         w.weiter = tr("Noch einmal: %1").arg(stufeText(stufe));
-    // On to the next stage: the menu's Starten flies it.
-    if (geschafft && stufe + 1 < stufenAnzahl && m_art == Spielart::Laufbahn)
-        koerperWaehlen(laufbahn()[std::size_t(stufe + 1)].koerper);
     return w;
 }
 

@@ -136,12 +136,15 @@ void TestCampaign::unlocksInOrderAndSurvivesARestart()
              qPrintable(Form4->ausgabeSpielart->caption()));
     QCOMPARE(Form4->ausgabeWeiter->caption(), QStringLiteral("Noch einmal: Stufe 1: Mars, sicher bis 15 m/s"));
 
-    // A safe landing wins it, and the menu goes on to the next.
+    // A safe landing wins it, and the menu names the next; the body stays,
+    // as the flight window still shows that landing.
     waysupport::sicherLanden();
     QCOMPARE(laufbahnGeschafft(), 1);
     QCOMPARE(Form4->ausgabeWeiter->caption(), QStringLiteral("Als Nächstes: Stufe 2: Merkur, sicher bis 13 m/s"));
-    QCOMPARE(Form3->PlanetenAuswahl->text(), zweite);
     QCOMPARE(Form4->caption(), QStringLiteral("Flugbericht – Laufbahn"));
+    QCOMPARE(Form1->caption(), erste + QStringLiteral("-landungssimulation – Laufbahn, Stufe 1 von 7"));
+    QCOMPARE(Form3->PlanetenAuswahl->text(), erste);
+    QCOMPARE(Form3->SpielartHinweis->caption(), QStringLiteral("Stufe 1 geschafft – weiter: Stufe 2, Merkur"));
 
     // After a restart, where it was left.
     spiel.reset();
