@@ -60,6 +60,9 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
     }
     if (aufruf.vorgabe.aufgabe && aufruf.vorgabe.spielart && *aufruf.vorgabe.spielart != Spielart::Tagesaufgabe)
         return fehler(uebersetzt("--challenge gilt nur für die Tagesaufgabe (--mode daily)"));
+    // A challenge's date asks for the day's challenge.
+    if (aufruf.vorgabe.aufgabe)
+        aufruf.vorgabe.spielart = Spielart::Tagesaufgabe;
     return aufruf;
 }
 

@@ -59,7 +59,7 @@ Spielleitung::Spielleitung(const Spielvorgabe& vorgabe, QObject* parent)
 
     // What the command line asks for is for this run only: it is not
     // remembered as the player's choice.
-    const Spielart art = vorgabe.spielart.value_or(vorgabe.aufgabe ? Spielart::Tagesaufgabe : spielartLesen());
+    const Spielart art = vorgabe.spielart.value_or(spielartLesen());
     Form3->SpielartAuswahl->setCurrentIndex(int(art));
     m_art = art;
     if (art != Spielart::Frei)
