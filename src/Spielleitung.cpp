@@ -41,7 +41,6 @@ Spielleitung::Spielleitung(const Spielvorgabe& vorgabe, QObject* parent)
         Form3->SpielartAuswahl->addItem(spielartName(e.art));
     Form3->SpielartAuswahl->setAccessibleName(tr("Spielart"));
     Form3->LaufbahnKnopf->setCaption(tr("Laufbahn zurücksetzen"));
-    Form1->ausgabeVorhersage->setAccessibleName(tr("Vorhersage"));
 
     Form3->startSperre = [this] { return startSperre(); };
     connect(Form3, &TForm3::spielartGewaehlt, this, [this](int index) {
