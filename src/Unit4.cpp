@@ -5,6 +5,7 @@
 #include "vcl/Format.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QShortcut>
@@ -122,8 +123,9 @@ void TForm4::fuellen()
         ausgabeBestwert->setCaption(m_wertung.ohneBestwert);
     else
         ausgabeBestwert->setCaption(QString());
-    setCaption(m_wertung.spielart.isEmpty() ? QStringLiteral("Flugbericht")
-                                            : QStringLiteral("Flugbericht – ") + m_wertung.spielart);
+    setCaption(m_wertung.spielart.isEmpty()
+                   ? QStringLiteral("Flugbericht")
+                   : QCoreApplication::translate("TForm4", "Flugbericht – %1").arg(m_wertung.spielart));
     ausgabeSpielart->setCaption(gelandet ? m_wertung.text : QString());
     ausgabeWeiter->setCaption(gelandet ? m_wertung.weiter : QString());
     KopierenKnopf->setVisible(gelandet && !m_wertung.zeile.isEmpty());
