@@ -8,7 +8,6 @@
 #include "vcl/Format.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 

@@ -16,7 +16,6 @@
 
 #include <optional>
 
-class Flugschreiber;
 
 class Spielleitung : public QObject {
     Q_OBJECT
@@ -58,8 +57,8 @@ private:
     void menueZeigen();
     void vorhersageZeigen();
     void laufbahnZuruecksetzen();
-    Wertung laufbahnWertung(const struct Auswertung& a);
-    Wertung tagesWertung(const struct Auswertung& a);
+    Wertung laufbahnWertung(const Auswertung& a);
+    Wertung tagesWertung(const Auswertung& a);
 
     Spielart m_art = Spielart::Frei;
     std::optional<QDate> m_festesDatum;
