@@ -61,6 +61,7 @@ run bench_clock "${CLOCK_TICKS:-600}" ansagen
 run bench_tick "${TICK_ITERATIONS:-2000}"
 run bench_record
 run bench_challenge "${CHALLENGE_DAYS:-3650}"
+run bench_prediction
 run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
 run bench_idle "${IDLE_SECONDS:-20}" "${IDLE_ROUNDS:-3}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
 # At two pixels per unit, as a 4K laptop at 200 %: game and bare window alike.
