@@ -63,6 +63,9 @@ void TForm3::Button1Click()
 
 void TForm3::Button2Click()
 {
+    // A way to play may hold the start back before anything changes: a
+    // stage not yet open, another body than the day's. The free flight
+    // never does.
     if (startSperre) {
         const QString grund = startSperre();
         if (!grund.isEmpty()) {
