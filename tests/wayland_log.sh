@@ -9,12 +9,13 @@
 log_mark() { stat -c %s "$game_log" 2>/dev/null || echo 0; }
 
 # heard MARK prints, from the whole log and after the mark:
-#   pointer events|window under the pointer|x|y|presses|releases|keys|window with the keys|seat
+#   pointer events|window under the pointer|x|y|presses|releases|keys|window with the keys|seat|wheel
 # The window is the title of the top-level the pointer or the keys last
 # entered, "-" once they left it; x and y are where the pointer last was in
 # it. Presses, releases and keys count the left button's and the keys' events
-# after the mark on any one of the game's pointers or keyboards. The seat is
-# what the seat last said it has: pointer, keyboard, both, or none.
+# after the mark on any one of the game's pointers or keyboards, the wheel its
+# vertical turns. The seat is what the seat last said it has: pointer,
+# keyboard, both, or none.
 heard() {
     LC_ALL=C awk -v mark="$1" '
         function id(text) { match(text, /@[0-9]+/); return substr(text, RSTART + 1, RLENGTH - 1) }
@@ -32,12 +33,13 @@ heard() {
         /wl_pointer@[0-9]+\.leave\(/ { under = ""; moved += after }
         /wl_pointer@[0-9]+\.button\([0-9]+, [0-9]+, 272, [01]\)/ && after {
             if ($0 ~ /, 1\)/) presses[id($0)]++; else releases[id($0)]++ }
+        /wl_pointer@[0-9]+\.axis\([0-9]+, 0, / && after { wheel[id($0)]++ }
         /wl_keyboard@[0-9]+\.enter\(/ { split($0, a, ", "); focus = id(a[2]) }
         /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
         /wl_keyboard@[0-9]+\.key\([0-9]+, [0-9]+, [0-9]+, 1\)/ && after { keys[id($0)]++ }
         END {
-            printf "%d|%s|%d|%d|%d|%d|%d|%s|%s\n", moved, name(under), x, y, most(presses), most(releases), most(keys),
-                name(focus), seat == "" ? "unknown" : seat
+            printf "%d|%s|%d|%d|%d|%d|%d|%s|%s|%d\n", moved, name(under), x, y, most(presses), most(releases), most(keys),
+                name(focus), seat == "" ? "unknown" : seat, most(wheel)
         }' "$game_log"
 }
 heard_field() { heard "$1" | cut -d'|' -f"$2"; }
@@ -63,13 +65,14 @@ pointer_heard_at() {
 presses_heard() { [ "$(heard_field "$1" 5)" -ge "$2" ]; }
 releases_heard() { [ "$(heard_field "$1" 6)" -ge "$2" ]; }
 keys_heard() { [ "$(heard_field "$1" 7)" -ge "$2" ]; }
+wheel_heard() { [ "$(heard_field "$1" 10)" -ge "$2" ]; }
 
 # What the game had heard, for a failure: where the pointer and the keys
 # were, and what the seat offered.
 what_was_heard() {
-    local moved under x y presses releases keys focus seat
-    IFS='|' read -r moved under x y presses releases keys focus seat < <(heard "$1")
+    local moved under x y presses releases keys focus seat wheel
+    IFS='|' read -r moved under x y presses releases keys focus seat wheel < <(heard "$1")
     if [ "$under" = - ]; then echo -n "the pointer over none of its windows"; else echo -n "the pointer at $x,$y in $under"; fi
-    echo ", $moved pointer events, $presses presses and $releases releases of the button and $keys keys;" \
-        "the keys in ${focus/#-/none of its windows}; the seat has $seat"
+    echo ", $moved pointer events, $presses presses and $releases releases of the button, $wheel turns of the wheel" \
+        "and $keys keys; the keys in ${focus/#-/none of its windows}; the seat has $seat"
 }
