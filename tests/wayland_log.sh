@@ -3,7 +3,7 @@
 # and hand it to nobody, when the window it shows is not yet where its input
 # looks (sway, for one, moves the pointer over its last settled layout while
 # a window's new state waits for the window's next frame). Sourced by a
-# check that sets game_log and defines fail.
+# check that sets game_log and defines fail and alive.
 #
 # A mark is a byte offset of the log; what is heard after it counts.
 log_mark() { stat -c %s "$game_log" 2>/dev/null || echo 0; }
@@ -46,15 +46,8 @@ heard_field() { heard "$1" | cut -d'|' -f"$2"; }
 
 # Waits until a condition on what the game heard holds; false if the game
 # ends or it does not hold within ten seconds.
-heard_within() {
-    local _
-    for _ in $(seq 200); do
-        "$@" && return 0
-        alive || return 1
-        sleep 0.05
-    done
-    "$@"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/poll.sh"
+heard_within() { poll 10 "$@"; }
 # Whether, after the mark, the pointer was heard and now lies at a point of
 # a window: mark title x y
 pointer_heard_at() {

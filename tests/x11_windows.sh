@@ -47,14 +47,8 @@ pointer_heard_at() {
 }
 button_heard() { heard_after "$1" | grep -q "XI2 mouse $2, button 1,"; }
 # Waits up to five seconds for a condition, or until the game has ended.
-soon() {
-    for _ in $(seq 100); do
-        "$@" && return 0
-        alive || return 1
-        sleep 0.05
-    done
-    "$@"
-}
+source "$(dirname "$0")/poll.sh"
+soon() { poll 5 "$@"; }
 what_was_heard() { echo "the game heard: $(heard_after "$1" | sed 's/.*XI2 mouse //; s/, time.*//' | tr '\n' ';')"; }
 # A click at a point of a window, each step heard by the game: the pointer
 # goes a pixel aside first, so that it always moves, and again if the game
