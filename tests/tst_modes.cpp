@@ -7,6 +7,7 @@
 #include "Bestwerte.h"
 #include "Laufbahn.h"
 #include "Spielstand.h"
+#include "accessibilityrecorder.h"
 #include "waysupport.h"
 
 #include <QtTest>
@@ -33,6 +34,7 @@ private slots:
 
     void menuLayout_data();
     void menuLayout();
+    void screenReaderHearsWhatTheWayAsks();
     void rememberedButNotFromTheCommandLine();
     void backToTheFreeFlight();
     void titleAndReportSayTheWay_data();
@@ -94,6 +96,18 @@ void TestModes::menuLayout()
     if (Form3->LaufbahnKnopf->isVisible())
         kette << Form3->LaufbahnKnopf;
     QCOMPARE(testsupport::focusOrder(kette), kette);
+}
+
+void TestModes::screenReaderHearsWhatTheWayAsks()
+{
+    GameWindows spiel(in(Spielart::Frei, vorTagen(1)));
+    testsupport::AccessibilityRecorder recorder;
+    Form3->SpielartAuswahl->setCurrentIndex(int(Spielart::Laufbahn));
+    emit Form3->SpielartAuswahl->activated(int(Spielart::Laufbahn));
+    Form3->SpielartAuswahl->setCurrentIndex(int(Spielart::Tagesaufgabe));
+    emit Form3->SpielartAuswahl->activated(int(Spielart::Tagesaufgabe));
+    QCOMPARE(recorder.announcements,
+             (QStringList{QStringLiteral("Stufe 1: Mars, sicher bis 15 m/s"), aufgabeText(tagesaufgabe(vorTagen(1)))}));
 }
 
 void TestModes::rememberedButNotFromTheCommandLine()
