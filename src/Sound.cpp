@@ -60,6 +60,9 @@ void Sound::beobachten(TForm1& form)
     form.Timer1->setWatcher([this] { nachSchritt(); });
     form.Timer3->setWatcher([this] { nachLandepause(); });
     connect(form.FallschirmKnopf, &QPushButton::clicked, this, &Sound::fallschirmPruefen);
+    // The engine answers the pilot's hand at once, not at the next step.
+    connect(form.treibstoffBox, &QCheckBox::toggled, this, &Sound::lageMelden);
+    connect(form.Schubregulierung, &QSlider::valueChanged, this, &Sound::lageMelden);
 }
 
 void Sound::ausgabeStarten()
@@ -77,6 +80,7 @@ void Sound::setStumm(bool stumm)
         return;
     m_stumm = stumm;
     m_synth.setStumm(stumm);
+    lageMelden();
     // A store that cannot be written keeps the choice for this run only.
     settings::open()->setValue(tonAnKey, !stumm);
     emit stummChanged(stumm);
@@ -87,6 +91,7 @@ void Sound::setSinkton(bool an)
     if (m_sinkton == an)
         return;
     m_sinkton = an;
+    lageMelden();
     emit sinktonChanged(an);
 }
 
@@ -106,7 +111,7 @@ void Sound::fallschirmPruefen()
     m_fallschirm = m_form->fallschirm;
 }
 
-void Sound::nachSchritt()
+void Sound::lageMelden()
 {
     if (!m_form)
         return;
@@ -122,6 +127,15 @@ void Sound::nachSchritt()
     m_synth.setLage(lage);
     if (m_ausgabe && !m_stumm && (lage.schub > 0 || lage.ton))
         m_ausgabe->wake();
+}
+
+void Sound::nachSchritt()
+{
+    if (!m_form)
+        return;
+    TForm1& f = *m_form;
+    const bool fliegt = f.Timer1->enabled();
+    lageMelden();
 
     fallschirmPruefen();
     // Only where a parachute can be used does its chance deserve a chime.

@@ -65,6 +65,8 @@ signals:
     void sinktonChanged(bool an);
 
 private:
+    // Tells the synth what the engine and the descent tone should do now.
+    void lageMelden();
     void nachLandepause();
     void fallschirmPruefen();
     void ausloesen(Effekt effekt);

@@ -45,7 +45,7 @@ bool istEffekt(const std::vector<std::int16_t>& samples, Effekt effekt, std::siz
     if (samples.size() < soll.size() || soll.size() < ab + Synth::rate / 10)
         return false;
     for (std::size_t i = ab; i < soll.size(); ++i)
-        if (std::abs(samples[i] - std::lround(std::clamp(soll[i], -1.0f, 1.0f) * 32000)) > 2)
+        if (std::abs(samples[i] - std::lround(soll[i] * Synth::voll)) > 2)
             return false;
     return true;
 }
