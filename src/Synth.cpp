@@ -224,7 +224,7 @@ bool Synth::render(std::int16_t* out, int frames)
     auto ziele = [&] {
         motorZiel = lage.schub > 0 ? 0.10 + 0.40 * lage.schub / 20.0 : 0.0;
         motorHz = 40 + 3.0 * lage.schub;
-        rauschA = 0.04 + 0.20 * lage.schub / 20.0;
+        rauschA = 0.08 + 0.16 * lage.schub / 20.0;
     };
     ziele();
     const double gesamtZiel = stumm ? 0.0 : 1.0;

@@ -100,20 +100,17 @@ struct AudioOut::Impl : QObject {
     void fadeAndDrain()
     {
         pump->stop();
-        std::vector<std::int16_t> fade(std::size_t(frames(fadeMilliseconds)));
-        render(fade.data(), int(fade.size()));
-        fadeOut(fade.data(), int(fade.size()));
-        sink->write(fade.data(), std::min(int(fade.size()), sink->framesFree()));
-        std::fill(period.begin(), period.end(), 0);
-        const int trail = frames(bufferMilliseconds) + 4 * int(period.size());
+        const int fade = frames(fadeMilliseconds);
+        std::vector<std::int16_t> tail(std::size_t(fade + frames(bufferMilliseconds) + 4 * int(period.size())), 0);
+        render(tail.data(), fade);
+        fadeOut(tail.data(), fade);
         QElapsedTimer waited;
         waited.start();
-        for (int written = 0; written < trail && waited.elapsed() < 4 * bufferMilliseconds;) {
+        for (std::size_t written = 0; written < tail.size() && waited.elapsed() < 6 * bufferMilliseconds;) {
+            const int n = std::min(sink->framesFree(), int(tail.size() - written));
+            sink->write(tail.data() + written, n);
+            written += std::size_t(n);
             QThread::msleep(periodMilliseconds);
-            for (int free = sink->framesFree(); free >= int(period.size()); free -= int(period.size())) {
-                sink->write(period.data(), int(period.size()));
-                written += int(period.size());
-            }
         }
     }
 

@@ -35,7 +35,7 @@ public:
     // its menu costs no wake-ups of the sound system.
     static constexpr int quietMilliseconds = 1500;
     // The last sound at the end of the game fades out over this.
-    static constexpr int fadeMilliseconds = 10;
+    static constexpr int fadeMilliseconds = 20;
 
     AudioOut(int sampleRate, Render render);
     // Fades out what plays and lets the fade be heard, then stops the stream;
