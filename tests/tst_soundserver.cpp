@@ -227,17 +227,19 @@ void TestSoundServer::sustainedSoundsSteady()
 void TestSoundServer::descentToneRate_data()
 {
     QTest::addColumn<double>("hoehe");
-    QTest::newRow("40 km") << 40000.0;
-    QTest::newRow("20 km") << 20000.0;
-    QTest::newRow("10 km") << 10000.0;
+    // Seconds from one beep to the next, as the help's table promises.
+    QTest::addColumn<double>("soll");
+    QTest::newRow("40 km") << 40000.0 << 0.925;
+    QTest::newRow("20 km") << 20000.0 << 0.689;
+    QTest::newRow("10 km") << 10000.0 << 0.522;
 }
 
 void TestSoundServer::descentToneRate()
 {
     QFETCH(double, hoehe);
+    QFETCH(double, soll);
     m_sound->setSinkton(true);
     fliegen(hoehe, 5, 0);
-    const double soll = sound::tonPeriode(hoehe);
     const Samples s = hoeren(int(1000 * (3.3 * soll + 0.2)));
     Form1->Timer1->setEnabled(false);
     const auto beginn = listening::onsets(listening::envelope(s, ms(2)), -30, 10);
