@@ -236,9 +236,9 @@ bool Synth::render(std::int16_t* out, int frames)
             lage = Lage{};
             ziele();
         }
-        m_motorPegel += 0.004 * (motorZiel - m_motorPegel);
-        // Mute fades within a few hundredths of a second, down to nothing.
-        m_gesamt += 0.005 * (gesamtZiel - m_gesamt);
+        m_motorPegel += 0.008 * (motorZiel - m_motorPegel);
+        // Mute fades within a hundredth of a second, down to nothing.
+        m_gesamt += 0.01 * (gesamtZiel - m_gesamt);
         if (std::abs(gesamtZiel - m_gesamt) < 1e-3)
             m_gesamt = gesamtZiel;
         double x = 0;

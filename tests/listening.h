@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace listening {
@@ -94,6 +95,36 @@ inline int peak(const Samples& s)
     for (std::int16_t x : s)
         p = std::max(p, std::abs(int(x)));
     return p;
+}
+
+// How many samples into `after` a change from the level of `before` is
+// heard: where the level (2 ms windows, a millisecond apart) has moved 10 dB,
+// or half the way if it moves less, from where it was towards where it goes
+// (its level from 100 to 200 ms, when any change has long been heard) and
+// stays there for 20 ms, past the flutter of the engine's own noise.
+// Silence counts as 40 dB below the sound. Nothing when it never moves
+// that far.
+inline std::optional<std::size_t> changeHeard(const Samples& before, const Samples& after, int rate,
+                                              double* from = nullptr, double* to = nullptr)
+{
+    const std::size_t window = std::size_t(rate / 500), hop = std::size_t(rate / 1000), stay = 20;
+    const std::vector<double> env = envelope(after, window, hop);
+    if (env.size() < 200)
+        return std::nullopt;
+    double von = median(envelope(before, window, hop));
+    double nach = median({env.begin() + 100, env.begin() + 200});
+    von = std::max(von, nach - 40);
+    nach = std::max(nach, von - 40);
+    if (from)
+        *from = von;
+    if (to)
+        *to = nach;
+    const double schwelle = von + std::copysign(std::min(10.0, std::abs(nach - von) / 2), nach - von);
+    auto past = [&](double db) { return nach > von ? db >= schwelle : db <= schwelle; };
+    for (std::size_t i = 0; i + stay < 200; ++i)
+        if (std::all_of(env.begin() + std::ptrdiff_t(i), env.begin() + std::ptrdiff_t(i + stay), past))
+            return i * hop + window / 2;
+    return std::nullopt;
 }
 
 // A recording that grows while it is read, and the moment the sound server

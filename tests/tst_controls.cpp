@@ -174,8 +174,8 @@ void TestControls::clickRunsHoweverWorked()
         } else {
             QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control)->actionInterface();
             QVERIFY(actions);
-            const QString action = checkBox ? QAccessibleActionInterface::toggleAction()
-                                            : QAccessibleActionInterface::pressAction();
+            const QString action =
+                checkBox ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction();
             QVERIFY2(actions->actionNames().contains(action), qPrintable(actions->actionNames().join(u' ')));
             actions->doAction(action);
         }

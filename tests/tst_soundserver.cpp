@@ -292,20 +292,10 @@ void TestSoundServer::keyHeardAtOnce()
     const Samples danach = m_aufnahme->read(ab, ab + qint64(ms(450)));
     QCOMPARE(danach.size(), ms(450));
 
-    // Heard when the level has moved 6 dB (or half the way) from where it was
-    // towards where it goes; silence counts as 40 dB below the sound.
-    const std::vector<double> env = listening::envelope(danach, ms(5), ms(1));
-    double von = listening::median(listening::envelope(davor, ms(5), ms(1)));
-    double nach = listening::median({env.begin() + 250, env.end()});
-    von = std::max(von, nach - 40);
-    nach = std::max(nach, von - 40);
-    const double schwelle = von + std::copysign(std::min(6.0, std::abs(nach - von) / 2), nach - von);
-    std::size_t i = 0;
-    while (i < env.size() && (nach > von ? env[i] < schwelle : env[i] > schwelle))
-        ++i;
-    QVERIFY2(i < env.size(), qPrintable(QStringLiteral("no change from %1 to %2 dB").arg(von).arg(nach)));
-    // The window's end: the first moment it can hold the change.
-    const double latenz = m_aufnahme->taken(ab + qint64(i * ms(1) + ms(5))) - gedrueckt;
+    double von = 0, nach = 0;
+    const auto gehoert = listening::changeHeard(davor, danach, Synth::rate, &von, &nach);
+    QVERIFY2(gehoert, qPrintable(QStringLiteral("no change from %1 to %2 dB").arg(von).arg(nach)));
+    const double latenz = m_aufnahme->taken(ab + qint64(*gehoert)) - gedrueckt;
     qInfo("%.1f dB to %.1f dB, heard %.0f ms after the press", von, nach, latenz);
     // Far above what a player would accept (bench/bench_latency measures
     // that); a stream rendered a third of a second ahead goes past it.

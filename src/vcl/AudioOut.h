@@ -24,13 +24,13 @@ public:
     using Render = std::function<bool(std::int16_t* samples, int frames)>;
 
     // The stream is rendered a period at a time, just before the sound
-    // system needs it, and the system holds at most a buffer of it: what the
-    // game changes is heard a buffer later. 40 ms keeps a key press within
-    // 50 ms of its sound and still covers a 30 ms stall of the output's
-    // thread on a busy machine; 5 ms periods keep the buffer full between
-    // two wake-ups and let a change in the game start within 5 ms.
+    // system needs it, and the system holds at most a buffer of it, its own
+    // part included: what the game changes is heard about a buffer later.
+    // 30 ms keeps a key press within 50 ms of its sound and still covers a
+    // stall of the output's thread of 20 ms; 5 ms periods keep the buffer
+    // full between two wake-ups and start a change within 5 ms.
     static constexpr int periodMilliseconds = 5;
-    static constexpr int bufferMilliseconds = 40;
+    static constexpr int bufferMilliseconds = 30;
     // How long the output plays silence before it sleeps: the game quiet in
     // its menu costs no wake-ups of the sound system.
     static constexpr int quietMilliseconds = 1500;
