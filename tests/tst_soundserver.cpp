@@ -97,6 +97,14 @@ void TestSoundServer::init()
     m_aufnahme = std::make_unique<listening::Recording>(aufnahme, Synth::rate);
     QVERIFY2(m_aufnahme->open(), qPrintable(aufnahme));
     starten();
+    // The output open and playing silence, as in a flight: a stream that
+    // comes makes the server shift what it had recorded (PipeWire's by a
+    // good part of a second), so the recording's timeline starts after it.
+    m_sound->ausgabe()->wake();
+    QTRY_VERIFY_WITH_TIMEOUT(m_sound->ausgabe()->opened(), 5000);
+    QTest::qWait(300);
+    m_aufnahme->restartTimeline();
+    QTest::qWait(100);
 }
 
 void TestSoundServer::cleanup()
@@ -137,7 +145,6 @@ void TestSoundServer::levels()
     QVERIFY(stille >= 0);
 
     fliegen(45000, 500, 5);
-    QTRY_VERIFY_WITH_TIMEOUT(m_sound->ausgabe()->opened(), 5000);
     const double schub5 = pegel(800);
     Form1->Schubregulierung->setPosition(20);
     const double schub20 = pegel(800);
@@ -194,7 +201,6 @@ void TestSoundServer::sustainedSoundsSteady()
     QFETCH(double, fenster);
     m_sound->setSinkton(sinkton);
     fliegen(sinkton ? 2000 : 45000, sinkton ? 5 : 500, schub);
-    QTRY_VERIFY_WITH_TIMEOUT(m_sound->ausgabe()->opened(), 5000);
     QTest::qWait(300);
     const Samples s = hoeren(1500);
     Form1->Timer1->setEnabled(false);
@@ -274,11 +280,6 @@ void TestSoundServer::keyHeardAtOnce()
     Form1->show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     Form1->Schubregulierung->setFocus();
-    // The output opened and playing, as it is in a flight.
-    m_sound->setSinkton(true);
-    fliegen(45000, 500, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(m_sound->ausgabe()->opened(), 5000);
-    m_sound->setSinkton(false);
     vorher();
     QTest::qWait(250);
     m_aufnahme->restartTimeline();
