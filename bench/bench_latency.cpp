@@ -3,8 +3,10 @@
 // sound played into a real PulseAudio null sink whose monitor is recorded
 // (run it through tests/null_sink.sh, as bench/run.sh does). And how steady
 // a sustained engine stays meanwhile.
-//   bench_latency [rounds=10] [loaded]
-// With "loaded" a busy loop runs on every core beside the game.
+//   bench_latency [rounds=10] [loaded] [pipewire]
+// With "loaded" a busy loop runs on every core beside the game; "pipewire"
+// only names the server in the figures (run it through
+// bench/pipewire_sink.sh then).
 #include "inprocess.h"
 #include "listening.h"
 
@@ -77,15 +79,30 @@ private:
     std::map<xcb_keysym_t, xcb_keycode_t> m_codes;
 };
 
-// The null sink takes samples its own latency before it would play them.
+// The null sink takes samples its own latency before it would play them:
+// PulseAudio's as it configured it; PipeWire's, which says 0 there, is a
+// cycle of its graph, which runs at the shortest quantum a stream asked for.
 double sinkLatencyMs()
 {
-    QProcess pactl;
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sinks")});
-    pactl.waitForFinished(5000);
+    auto pactl = [](const QString& what) {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("list"), what});
+        p.waitForFinished(5000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
     static const QRegularExpression configured(QStringLiteral("Latency: \\d+ usec, configured (\\d+) usec"));
-    const auto m = configured.match(QString::fromUtf8(pactl.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toDouble() / 1000 : -1;
+    const auto m = configured.match(pactl(QStringLiteral("sinks")));
+    if (!m.hasMatch())
+        return -1;
+    if (const double ms = m.captured(1).toDouble() / 1000; ms > 0)
+        return ms;
+    static const QRegularExpression quantum(QStringLiteral("node.latency = \"(\\d+)/(\\d+)\""));
+    double ms = -1;
+    for (const auto& q : quantum.globalMatch(pactl(QStringLiteral("sink-inputs")))) {
+        const double cycle = 1000 * q.captured(1).toDouble() / q.captured(2).toDouble();
+        ms = ms < 0 ? cycle : std::min(ms, cycle);
+    }
+    return std::max(ms, 0.0);
 }
 
 void fly(int schub)
@@ -109,7 +126,10 @@ struct Case {
 int main(int argc, char* argv[])
 {
     const int rounds = bench::intArgument(argc, argv, 1, 10);
-    const bool loaded = argc > 2 && QByteArray(argv[2]) == "loaded";
+    QByteArrayList words;
+    for (int i = 2; i < argc; ++i)
+        words << argv[i];
+    const bool loaded = words.contains("loaded");
     const QString recording = qEnvironmentVariable("KRATERFAHRT_SINK_RECORDING");
     if (recording.isEmpty()) {
         std::fprintf(stderr, "run it through tests/null_sink.sh, which records the null sink\n");
@@ -209,7 +229,14 @@ int main(int argc, char* argv[])
         waitpid(pid, nullptr, 0);
     }
 
-    const char* variant = loaded ? " (every core busy)" : "";
+    QStringList named;
+    if (words.contains("pipewire"))
+        named << QStringLiteral("PipeWire");
+    if (loaded)
+        named << QStringLiteral("every core busy");
+    const QByteArray variantText =
+        named.isEmpty() ? QByteArray() : (QStringLiteral(" (") + named.join(QStringLiteral(", ")) + u')').toUtf8();
+    const char* variant = variantText.constData();
     for (const auto& [name, values] : byCase)
         std::printf("bench_latency%s: %-16s median %5.1f ms  max %5.1f ms\n", variant, name.c_str(),
                     bench::median(values), bench::percentile(values, 100));

@@ -7,7 +7,9 @@
 #   bench/run.sh [build-dir]      (default: build)
 # Start-up and idle run at scale 1 and again at QT_SCALE_FACTOR=2; the key
 # to sound latency idle and beside a busy loop on every core, heard through
-# a null sink of its own (tests/null_sink.sh).
+# a PulseAudio null sink of its own (tests/null_sink.sh), and through
+# PipeWire's where pipewire-pulse and wireplumber are installed
+# (bench/pipewire_sink.sh).
 # CLOCK_TICKS, TICK_ITERATIONS, STARTUP_RUNS, IDLE_SECONDS, IDLE_ROUNDS and
 # LATENCY_ROUNDS override the defaults (600, 2000, 15, 20, 3, 10). Exits non-zero when a
 # benchmark could not run or a goal was missed. Each benchmark prints its
@@ -69,6 +71,11 @@ run bench_record
 launcher=("$null_sink")
 run bench_latency "${LATENCY_ROUNDS:-10}"
 run bench_latency "${LATENCY_ROUNDS:-10}" loaded
+# And through PipeWire's Pulse server, where it is installed.
+if command -v pipewire-pulse >/dev/null && command -v wireplumber >/dev/null; then
+    launcher=("$(dirname "$null_sink")/../bench/pipewire_sink.sh")
+    run bench_latency "${LATENCY_ROUNDS:-10}" pipewire
+fi
 launcher=()
 run bench_startup "${STARTUP_RUNS:-15}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
 run bench_idle "${IDLE_SECONDS:-20}" "${IDLE_ROUNDS:-3}" "$build/src/Kraterfahrt" "$build/bench/bare_window" "$build/data"
