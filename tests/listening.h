@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -87,6 +88,31 @@ inline std::vector<std::size_t> ends(const Samples& s, std::size_t quiet, int fl
     if (last && s.size() - last >= quiet)
         found.push_back(last);
     return found;
+}
+
+// Seconds from one beep to the next (the median), from the beeps' onsets
+// in 2 ms windows, with how many beeps were heard.
+inline double beepInterval(const Samples& s, int rate, std::size_t* beeps = nullptr)
+{
+    const std::size_t window = std::size_t(rate / 500);
+    const std::vector<std::size_t> found = onsets(envelope(s, window), -30, 10);
+    if (beeps)
+        *beeps = found.size();
+    std::vector<double> intervals;
+    for (std::size_t i = 1; i < found.size(); ++i)
+        intervals.push_back(double((found[i] - found[i - 1]) * window) / rate);
+    return intervals.empty() ? 0 : median(intervals);
+}
+
+// The heights at which the descent tone's beep interval is checked, and the
+// seconds from one beep to the next that the help's table gives for each.
+inline void descentToneRows()
+{
+    QTest::addColumn<double>("hoehe");
+    QTest::addColumn<double>("soll");
+    QTest::newRow("40 km") << 40000.0 << 0.925;
+    QTest::newRow("20 km") << 20000.0 << 0.689;
+    QTest::newRow("10 km") << 10000.0 << 0.522;
 }
 
 inline int peak(const Samples& s)

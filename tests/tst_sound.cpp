@@ -398,12 +398,7 @@ void TestSound::descentToneFollowsSpeed()
 
 void TestSound::descentToneInterval_data()
 {
-    QTest::addColumn<double>("hoehe");
-    // Seconds from one beep to the next, as the help's table promises.
-    QTest::addColumn<double>("soll");
-    QTest::newRow("40 km") << 40000.0 << 0.925;
-    QTest::newRow("20 km") << 20000.0 << 0.689;
-    QTest::newRow("10 km") << 10000.0 << 0.522;
+    listening::descentToneRows();
     QTest::newRow("200 m") << 200.0 << 0.177;
 }
 
@@ -423,12 +418,9 @@ void TestSound::descentToneInterval()
         samples.insert(samples.end(), schritt.begin(), schritt.end());
     }
     Form1->Timer1->setEnabled(false);
-    const auto beginn = listening::onsets(listening::envelope(samples, 44), -30, 10);
-    QVERIFY2(beginn.size() >= 3, qPrintable(QStringLiteral("%1 beeps").arg(beginn.size())));
-    std::vector<double> abstaende;
-    for (std::size_t i = 1; i < beginn.size(); ++i)
-        abstaende.push_back(double(beginn[i] - beginn[i - 1]) * 44 / Synth::rate);
-    const double ist = listening::median(abstaende);
+    std::size_t beeps = 0;
+    const double ist = listening::beepInterval(samples, Synth::rate, &beeps);
+    QVERIFY2(beeps >= 3, qPrintable(QStringLiteral("%1 beeps").arg(beeps)));
     QVERIFY2(std::abs(ist - soll) < 0.02 * soll + 0.004,
              qPrintable(QStringLiteral("a beep every %1 s at %2 m, not %3 s").arg(ist).arg(hoehe).arg(soll)));
 }

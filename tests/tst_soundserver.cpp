@@ -232,12 +232,7 @@ void TestSoundServer::sustainedSoundsSteady()
 
 void TestSoundServer::descentToneRate_data()
 {
-    QTest::addColumn<double>("hoehe");
-    // Seconds from one beep to the next, as the help's table promises.
-    QTest::addColumn<double>("soll");
-    QTest::newRow("40 km") << 40000.0 << 0.925;
-    QTest::newRow("20 km") << 20000.0 << 0.689;
-    QTest::newRow("10 km") << 10000.0 << 0.522;
+    listening::descentToneRows();
 }
 
 void TestSoundServer::descentToneRate()
@@ -248,12 +243,9 @@ void TestSoundServer::descentToneRate()
     fliegen(hoehe, 5, 0);
     const Samples s = hoeren(int(1000 * (3.3 * soll + 0.2)));
     Form1->Timer1->setEnabled(false);
-    const auto beginn = listening::onsets(listening::envelope(s, ms(2)), -30, 10);
-    QVERIFY2(beginn.size() >= 3, qPrintable(QStringLiteral("%1 beeps").arg(beginn.size())));
-    std::vector<double> abstaende;
-    for (std::size_t i = 1; i < beginn.size(); ++i)
-        abstaende.push_back(double(beginn[i] - beginn[i - 1]) * 0.002);
-    const double ist = listening::median(abstaende);
+    std::size_t beeps = 0;
+    const double ist = listening::beepInterval(s, Synth::rate, &beeps);
+    QVERIFY2(beeps >= 3, qPrintable(QStringLiteral("%1 beeps").arg(beeps)));
     qInfo("a beep every %.3f s at %.0f m, the curve says %.3f s", ist, Form1->hoehe, soll);
     QVERIFY2(std::abs(ist - soll) < 0.05 * soll + 0.004,
              qPrintable(QStringLiteral("a beep every %1 s, not %2 s").arg(ist).arg(soll)));
