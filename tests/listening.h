@@ -128,8 +128,8 @@ inline int peak(const Samples& s)
 // or half the way if it moves less, from where it was towards where it goes
 // (its level from 100 to 200 ms, when any change has long been heard) and
 // stays there for 20 ms, past the flutter of the engine's own noise.
-// Silence counts as 40 dB below the sound. Nothing when it never moves
-// that far.
+// Silence counts as 40 dB below the sound. Nothing when the level does not
+// move by 6 dB at least, or never that far.
 inline std::optional<std::size_t> changeHeard(const Samples& before, const Samples& after, int rate,
                                               double* from = nullptr, double* to = nullptr)
 {
@@ -145,6 +145,8 @@ inline std::optional<std::size_t> changeHeard(const Samples& before, const Sampl
         *from = von;
     if (to)
         *to = nach;
+    if (std::abs(nach - von) < 6)
+        return std::nullopt;
     const double schwelle = von + std::copysign(std::min(10.0, std::abs(nach - von) / 2), nach - von);
     auto past = [&](double db) { return nach > von ? db >= schwelle : db <= schwelle; };
     for (std::size_t i = 0; i + stay < 200; ++i)

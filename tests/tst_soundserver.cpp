@@ -287,7 +287,9 @@ void TestSoundServer::keyHeardAtOnce()
 
     double von = 0, nach = 0;
     const auto gehoert = listening::changeHeard(davor, danach, Synth::rate, &von, &nach);
-    QVERIFY2(gehoert, qPrintable(QStringLiteral("no change from %1 to %2 dB").arg(von).arg(nach)));
+    QVERIFY2(gehoert, qPrintable(QStringLiteral("no change heard: %1 dB before the press, %2 dB 100 to 200 ms after")
+                                     .arg(von)
+                                     .arg(nach)));
     const double latenz = m_aufnahme->taken(ab + qint64(*gehoert)) - gedrueckt;
     qInfo("%.1f dB to %.1f dB, heard %.0f ms after the press", von, nach, latenz);
     // Far above what a player would accept (bench/bench_latency measures
