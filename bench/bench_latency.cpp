@@ -155,7 +155,7 @@ int main(int argc, char* argv[])
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, store.path());
     bench::GameWindows windows;
     sound::Sound sound;
-    sound.beobachten(*Form1);
+    windows.spiel().tonAnschliessen(sound);
     sound.ausgabeStarten();
     listening::Recording heard(recording, Synth::rate);
     if (!heard.open())

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
-Flugschreiber& flugschreiber()
+Schrittbild Schrittbild::aus(const lander::Flugschritt& f)
 {
-    static Flugschreiber schreiber;
-    return schreiber;
+    const lander::Zustand& z = f.nachher;
+    return {z.zeit,
+            z.hoehe,
+            z.velocity,
+            z.treibstoff,
+            z.g,
+            f.schritt.schub,
+            f.schritt.gebrannt,
+            z.fallschirm,
+            f.schritt.befehl != lander::Befehl::Keiner,
+            f.schritt.aufgesetzt};
 }
 
 void Flugschreiber::neu()
@@ -36,14 +45,13 @@ void Flugschreiber::schritt(const Schrittbild& bild)
                           bild.fallschirm};
     m_vmax = m_zaehler == 0 ? bild.velocity : std::max(m_vmax, bild.velocity);
     if (bild.duese) {
-        // The same litres the step burnt: 10 per throttle position.
-        m_verbraucht += double(100 * bild.schub) / 10;
+        m_verbraucht += lander::schubVerbrauch(bild.schub);
         if (!m_dueseZuvor)
             ++m_zuendungen;
     }
     m_dueseZuvor = bild.duese;
     if (bild.fallschirm)
-        m_fallschirmZeit += 0.1;
+        m_fallschirmZeit += lander::schrittDauer;
     m_konsole = m_konsole || bild.befehl;
     m_g = bild.g;
     if (bild.gelandet) {
@@ -68,13 +76,12 @@ void Flugschreiber::schritt(const Schrittbild& bild)
     ++m_zaehler;
 }
 
-void Flugschreiber::nachLandung()
+bool Flugschreiber::nachLandung()
 {
     if (!m_gelandet || m_gemeldet)
-        return;
+        return false;
     m_gemeldet = true;
-    if (beiLandung)
-        beiLandung();
+    return true;
 }
 
 int note(double aufsetzen, double uebrig)
@@ -127,7 +134,7 @@ Auswertung auswerten(const Flugschreiber& schreiber)
     a.uebrig = letzter.treibstoff;
     if (!schreiber.gelandet())
         return a;
-    if (letzter.velocity > sichereGeschwindigkeit) {
+    if (!lander::sicherGelandet(letzter.velocity)) {
         a.urteil = Auswertung::Urteil::Absturz;
     } else {
         a.urteil = Auswertung::Urteil::Sicher;

@@ -3,10 +3,11 @@
 // lander's state or the windows.
 #pragma once
 
+#include "Lander.h"
+
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Schrittbild {
     bool fallschirm;  // after the step
     bool befehl;      // a console command was carried out in the step
     bool gelandet;    // the step judged a touchdown
+
+    // What a step of the flight window left.
+    static Schrittbild aus(const lander::Flugschritt& schritt);
 };
 
 class Flugschreiber {
@@ -43,9 +47,9 @@ public:
     void neu();
     // Adds a step.
     void schritt(const Schrittbild& bild);
-    // Called after each pass of the after-landing timer: hands a finished
-    // flight, once, to whoever listens.
-    void nachLandung();
+    // Called after each pass of the after-landing timer: true, once, when a
+    // flight has landed since the last call, to be reported.
+    bool nachLandung();
 
     const std::vector<Messpunkt>& punkte() const { return m_punkte; }
     // Steps between two kept points: 1 until the record was thinned.
@@ -59,16 +63,6 @@ public:
     double verbraucht() const { return m_verbraucht; }
     double fallschirmZeit() const { return m_fallschirmZeit; }
     int zuendungen() const { return m_zuendungen; }
-
-    // Asks whoever listens to show the last landed flight again.
-    void berichtWunsch()
-    {
-        if (beiWunsch)
-            beiWunsch();
-    }
-
-    std::function<void()> beiLandung;
-    std::function<void()> beiWunsch;
 
 private:
     std::vector<Messpunkt> m_punkte;
@@ -85,9 +79,6 @@ private:
     bool m_dueseZuvor = false;
     std::optional<Messpunkt> m_letzter;
 };
-
-// The one recorder of the game.
-Flugschreiber& flugschreiber();
 
 // How a finished flight went, in the report's words.
 struct Auswertung {
@@ -114,9 +105,6 @@ struct Notenstufe {
 };
 inline constexpr Notenstufe notenGeschwindigkeit[] = {{2.0, 2}, {8.0, 1}};
 inline constexpr Notenstufe notenTreibstoff[] = {{5000.0, 2}, {1000.0, 1}};
-// The highest touchdown speed that is a safe landing.
-inline constexpr double sichereGeschwindigkeit = 15.0;
-
 int note(double aufsetzen, double uebrig);
 // "sehr gut" to "mangelhaft".
 QString notenwort(int note);

@@ -1,15 +1,19 @@
 // The descent is called out at its altitude marks, when the parachute
 // becomes usable and when the fuel runs low: only while a screen reader
-// runs and the player has not turned it off, and never sooner than two
-// seconds after anything else was said.
-#include "Callouts.h"
+// runs and the player has not turned it off (and still off after a
+// restart), never sooner than two seconds after anything else was said,
+// and a whole descent hears every mark, in order.
+#include "Ansager.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 #include "vcl/Accessible.h"
 #include "vcl/ScreenReader.h"
 
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 using testsupport::AccessibilityRecorder;
 using testsupport::GameWindows;
@@ -17,7 +21,6 @@ using testsupport::GameWindows;
 class TestCallouts : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init();
     void cleanup();
 
@@ -32,22 +35,32 @@ private slots:
     void twoSecondsApart();
     void eachHeardInItsOwnWords_data();
     void eachHeardInItsOwnWords();
+    void wholeDescentHearsEveryMark_data();
+    void wholeDescentHearsEveryMark();
+    void offStaysOffAfterARestart_data();
+    void offStaysOffAfterARestart();
 
 private:
+    std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<GameWindows> m_windows;
 };
 
 void TestCallouts::init()
 {
+    // A settings store of its own for each case, as a new player's.
+    m_store = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_store->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
     m_windows = std::make_unique<GameWindows>();
     vcl::ScreenReader::instance()->setRunning(true);
-    Form1->ansager->setAn(true);
+    m_windows->spiel().ansager().setAn(true);
 }
 
 void TestCallouts::cleanup()
 {
     vcl::ScreenReader::instance()->setRunning(false);
     m_windows.reset();
+    m_store.reset();
 }
 
 void TestCallouts::altitudeMarks_data()
@@ -122,9 +135,8 @@ void TestCallouts::calledOutOnlyWhenSomeoneListens()
 
     testsupport::choose(QStringLiteral("Mars"));
     vcl::ScreenReader::instance()->setRunning(screenReader);
-    Form1->ansager->setAn(an);
+    m_windows->spiel().ansager().setAn(an);
     Form1->hoehe = 10050;
-    Form1->ansager->nachSchritt();  // takes the altitude as the last seen
     AccessibilityRecorder recorder;
     Form1->Timer1->setEnabled(true);
     Form1->Timer1Timer();
@@ -150,7 +162,6 @@ void TestCallouts::parachuteOnlyWhereThereIsOne()
     testsupport::choose(body);
     Form1->hoehe = 5500;
     Form1->velocity = 101;
-    Form1->ansager->nachSchritt();
     AccessibilityRecorder recorder;
     Form1->treibstoffBox->setChecked(true);
     Form1->Schubregulierung->setPosition(20);
@@ -170,7 +181,6 @@ void TestCallouts::twoSecondsApart()
     Form1->velocity = 150;
     Form1->treibstoff = 5010;
     Form1->treibstoffBox->setChecked(true);
-    Form1->ansager->nachSchritt();
     AccessibilityRecorder recorder;
     Form1->startKnopfClick();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.announcements.size(), 2, 5000);
@@ -201,7 +211,7 @@ void TestCallouts::eachHeardInItsOwnWords()
     QFETCH(QStringList, texte);
     AccessibilityRecorder recorder;
     for (const QString& text : texte)
-        Form1->ansager->sagen(text);
+        m_windows->spiel().ansager().sagen(text);
     QCOMPARE(recorder.announcements, texte);
 
     const qsizetype behind = std::min<qsizetype>(texte.size(), vcl::announcerCount);
@@ -213,6 +223,89 @@ void TestCallouts::eachHeardInItsOwnWords()
     }
     QCOMPARE(lateHeard, texte.mid(texte.size() - behind));
     QCOMPARE(Form1->findChildren<QWidget*>(QStringLiteral("vcl_announcer")).size(), behind);
+}
+
+void TestCallouts::wholeDescentHearsEveryMark_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("Mond") << "Mond";
+    QTest::newRow("Mars, with its parachute call-out") << "Mars";
+}
+
+// From the start values to the ground, braking so that the marks come a
+// few seconds apart (1000 m/s above 12 km, 300 m/s down to 1500 m, 30 m/s
+// below, on the parachute where there is one): every mark is called out, once, in order, whatever else is said.
+// The flight runs step by step on a clock of the test's own, 0,1 s a step;
+// the altitude bar tells nothing meanwhile, as for a player who never
+// looks at it.
+void TestCallouts::wholeDescentHearsEveryMark()
+{
+    QFETCH(QString, body);
+    testsupport::choose(body);
+    Form3->Button2Click();
+    qint64 jetzt = 0;
+    m_windows->spiel().ansager().setUhr([&jetzt] { return jetzt; });
+    Form1->HoeheAnzeige->setValueEventInterval(std::numeric_limits<int>::max());
+    Form1->HoeheAnzeige->holdValueEvents();
+    Form1->Schubregulierung->setPosition(20);
+    AccessibilityRecorder recorder;
+    Form1->Timer1->setEnabled(true);
+    for (int schritt = 0; Form1->Timer1->enabled() && schritt < 20000; ++schritt) {
+        const double ziel = Form1->hoehe > 12000 ? 1000 : Form1->hoehe > 1500 ? 300 : 30;
+        Form1->treibstoffBox->setChecked(Form1->velocity > ziel);
+        if (Form1->FallschirmKnopf->isVisibleTo(Form1))
+            Form1->FallschirmKnopf->click();
+        Form1->Timer1Timer();
+        jetzt += 100;
+    }
+    Form1->Timer1->setEnabled(false);
+    QVERIFY2(Form1->hoehe == 0, "the flight did not reach the ground");
+
+    QStringList gehoert;
+    for (const QString& ansage : std::as_const(recorder.announcements))
+        if (ansage.startsWith(QStringLiteral("Höhe")))
+            gehoert << ansage;
+    QStringList marken;
+    for (int marke : ansagen::hoehenmarken)
+        marken << QStringLiteral("Höhe: ") + vcl::FormatFloat(QStringLiteral("##,##0"), marke) + QStringLiteral(" m");
+    for (qsizetype i = 0; i < marken.size(); ++i)
+        QVERIFY2(i < gehoert.size() && gehoert[i] == marken[i],
+                 qPrintable(QStringLiteral("\"%1\" not heard in its turn; heard instead: %2")
+                                .arg(marken[i], gehoert.mid(i).join(QStringLiteral(", ")))));
+    QCOMPARE(gehoert.size(), marken.size());
+}
+
+void TestCallouts::offStaysOffAfterARestart_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("N once: off, and off after the restart") << 1 << QStringList{};
+    QTest::newRow("N twice: on again, and on after it") << 2 << QStringList{QStringLiteral("Höhe: 10.000 m")};
+}
+
+// The player presses N in the flight window, quits and starts the game
+// again: a step past 10 km is called out only if N left the call-outs on.
+void TestCallouts::offStaysOffAfterARestart()
+{
+    QFETCH(int, presses);
+    QFETCH(QStringList, heard);
+    Form3->show();
+    testsupport::choose(QStringLiteral("Mars"));
+    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(Form1, Qt::Key_N);
+
+    m_windows.reset();
+    m_windows = std::make_unique<GameWindows>();
+    testsupport::choose(QStringLiteral("Mars"));
+    Form3->Button2Click();
+    Form1->hoehe = 10050;
+    AccessibilityRecorder recorder;
+    Form1->Timer1->setEnabled(true);
+    Form1->Timer1Timer();
+    Form1->Timer1->setEnabled(false);
+    QCOMPARE(recorder.announcements, heard);
 }
 
 QTEST_MAIN(TestCallouts)

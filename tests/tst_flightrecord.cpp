@@ -6,6 +6,7 @@
 #include <QtTest>
 
 using testsupport::GameWindows;
+using testsupport::flugschreiber;
 
 namespace {
 
@@ -155,7 +156,7 @@ void TestFlightRecord::resetAndStartBeginANewRecord()
 void TestFlightRecord::landingIsHandedOnOnceAfterThePass()
 {
     int calls = 0;
-    flugschreiber().beiLandung = [&] { ++calls; };
+    connect(&m_windows->spiel(), &Spiel::berichtet, this, [&] { ++calls; });
     testsupport::choose(QStringLiteral("Mond"));
     Form1->hoehe = 10;
     Form1->startKnopfClick();
@@ -168,7 +169,6 @@ void TestFlightRecord::landingIsHandedOnOnceAfterThePass()
     // A second pass, with no touchdown between, reports nothing new.
     Form1->Timer3Timer();
     QCOMPARE(calls, 1);
-    flugschreiber().beiLandung = nullptr;
 }
 
 void TestFlightRecord::longFlightStaysBounded()
@@ -232,7 +232,7 @@ void TestFlightRecord::figures()
                        steps[i] == u'p' || steps[i] == u'x', last));
     }
     const Auswertung a = auswerten(s);
-    QCOMPARE(a.urteil, aufsetzen > sichereGeschwindigkeit ? Auswertung::Urteil::Absturz : Auswertung::Urteil::Sicher);
+    QCOMPARE(a.urteil, aufsetzen > lander::sichereGeschwindigkeit ? Auswertung::Urteil::Absturz : Auswertung::Urteil::Sicher);
     QCOMPARE(a.landezeit, 0.1 * double(steps.size()));
     QCOMPARE(a.aufsetzen, aufsetzen);
     QCOMPARE(a.uebrig, uebrig);
@@ -260,7 +260,7 @@ void TestFlightRecord::grade_data()
     QTest::newRow("soft edge, some fuel edge") << soft << some << 3;
     QTest::newRow("just above soft") << std::nextafter(soft, 99.0) << some << 4;
     QTest::newRow("just below some fuel") << soft << some - 10 << 4;
-    QTest::newRow("at the safe limit, dry") << sichereGeschwindigkeit << 0.0 << 5;
+    QTest::newRow("at the safe limit, dry") << lander::sichereGeschwindigkeit << 0.0 << 5;
     QTest::newRow("overdrawn tank") << 0.0 << -190.0 << 3;
 }
 

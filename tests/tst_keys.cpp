@@ -2,8 +2,8 @@
 // where that control is hidden; none fires while the console has the
 // focus; the speaking keys say the read-outs' own words; and the help and
 // both manual pages list every key.
-#include "Callouts.h"
-#include "Keys.h"
+#include "Ansager.h"
+#include "Flugtasten.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 

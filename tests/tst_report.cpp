@@ -1,6 +1,7 @@
 // The report appears only after the after-landing pass, agrees with the
 // cockpit's last read-outs, draws its chart where its scales say, saves what
-// it shows, and a bad settings store costs at most the stored bests.
+// it shows, keeps the better of two landings as the body's best, and a bad
+// settings store costs at most the stored bests.
 #include "Bestwerte.h"
 #include "Settings.h"
 #include "testsupport.h"
@@ -29,6 +30,44 @@ void fly(const QString& body, double hoehe, double velocity, bool schirm)
         Form1->Schubregulierung->setPosition(10);
         Form1->Timer1Timer();
     }
+}
+
+// Touches down on the body at the speed with the fuel left, from a fresh
+// start, and lets the after-landing pass open the report.
+void landen(const QString& body, double aufsetzen, double treibstoff)
+{
+    testsupport::choose(body);
+    Form3->Button2Click();
+    Form1->hoehe = 0.1;
+    Form1->velocity = aufsetzen - Form1->g / 10;
+    Form1->treibstoff = treibstoff;
+    Form1->startKnopfClick();
+    Form1->Timer1Timer();
+    QVERIFY(!Form1->Timer1->enabled());
+    Form1->Timer3Timer();
+}
+
+// The mean colour of each cell of a grid laid over the picture: what the
+// eye sees of it, whatever its pixel density.
+QList<QColor> cellColors(const QImage& image, int columns, int rows)
+{
+    QList<QColor> colors;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const QRect cell(c * image.width() / columns, r * image.height() / rows, image.width() / columns,
+                             image.height() / rows);
+            double red = 0, green = 0, blue = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    red += pixel.redF();
+                    green += pixel.greenF();
+                    blue += pixel.blueF();
+                }
+            const double n = double(cell.width()) * cell.height();
+            colors << QColor::fromRgbF(float(red / n), float(green / n), float(blue / n));
+        }
+    return colors;
 }
 
 bool hasColor(const QImage& image, int x0, int y0, int x1, int y1, QColor color)
@@ -70,6 +109,10 @@ private slots:
     void chartProbes();
     void savesPictureAndRecord();
     void bestLanding();
+    void betterOfTwoLandings_data();
+    void betterOfTwoLandings();
+    void savedPictureIsTheChart_data();
+    void savedPictureIsTheChart();
     void damagedStore_data();
     void damagedStore();
 
@@ -186,7 +229,7 @@ void TestReport::chartProbes()
 
     // The safe-speed line at 15 m/s on the speed scale, across the plot.
     const QRect area = chart->plotArea();
-    const QPointF safe = chart->toPixel(vcl::TChart::Right, 0, sichereGeschwindigkeit);
+    const QPointF safe = chart->toPixel(vcl::TChart::Right, 0, lander::sichereGeschwindigkeit);
     const QColor lime = vcl::toQColor(vcl::clLime);
     for (double f : {0.25, 0.5, 0.75}) {
         const int x = px(area.left() + f * area.width());
@@ -277,6 +320,96 @@ void TestReport::bestLanding()
     QVERIFY(Form4->auswertung().konsole);
     QVERIFY(!Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
     QCOMPARE(bestwertLesen(QStringLiteral("Mars"))->aufsetzen, best->aufsetzen);
+}
+
+void TestReport::betterOfTwoLandings_data()
+{
+    QTest::addColumn<double>("ersteV");
+    QTest::addColumn<double>("ersterTank");
+    QTest::addColumn<double>("zweiteV");
+    QTest::addColumn<double>("zweiterTank");
+    QTest::addColumn<bool>("zweiteBesser");
+
+    // 9 and 12 m/s with a full tank both grade 3; 1,5 m/s grades 1.
+    QTest::newRow("softer, then harder: the first stays") << 9.0 << 9000.0 << 12.0 << 9000.0 << false;
+    QTest::newRow("harder, then softer: the second replaces it") << 12.0 << 9000.0 << 9.0 << 9000.0 << true;
+    QTest::newRow("a better grade, then a worse") << 1.5 << 9000.0 << 12.0 << 9000.0 << false;
+    QTest::newRow("a worse grade, then a better") << 12.0 << 9000.0 << 1.5 << 9000.0 << true;
+    QTest::newRow("as soft, less fuel left") << 9.0 << 9000.0 << 9.0 << 6000.0 << false;
+    QTest::newRow("as soft, more fuel left") << 9.0 << 6000.0 << 9.0 << 9000.0 << true;
+    QTest::newRow("a crash after a landing") << 9.0 << 9000.0 << 40.0 << 9000.0 << false;
+}
+
+// Two landings on Mars, one after the other: the report of the second says
+// whether it is a new best, and its best column shows the better of the two,
+// as the store does.
+void TestReport::betterOfTwoLandings()
+{
+    QFETCH(double, ersteV);
+    QFETCH(double, ersterTank);
+    QFETCH(double, zweiteV);
+    QFETCH(double, zweiterTank);
+    QFETCH(bool, zweiteBesser);
+
+    landen(QStringLiteral("Mars"), ersteV, ersterTank);
+    QVERIFY(Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
+    const Auswertung erste = Form4->auswertung();
+    landen(QStringLiteral("Mars"), zweiteV, zweiterTank);
+    const Auswertung zweite = Form4->auswertung();
+    QCOMPARE(Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")), zweiteBesser);
+
+    const Auswertung& besser = zweiteBesser ? zweite : erste;
+    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Aufsetzen, 2),
+             vcl::FormatFloat(musterGeschwindigkeit, besser.aufsetzen) + QStringLiteral(" m/s"));
+    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Uebrig, 2),
+             vcl::FormatFloat(musterTreibstoff, besser.uebrig) + QStringLiteral(" l"));
+    const auto best = bestwertLesen(QStringLiteral("Mars"));
+    QVERIFY(best);
+    QCOMPARE(best->aufsetzen, besser.aufsetzen);
+    QCOMPARE(best->uebrig, besser.uebrig);
+}
+
+void TestReport::savedPictureIsTheChart_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("1x") << qreal(1);
+    QTest::newRow("2x") << qreal(2);
+}
+
+// The PNG saved from the report, opened, looks as the chart in the window
+// does on a screen of either density: the same colours in each part of it,
+// the whole picture filled.
+void TestReport::savedPictureIsTheChart()
+{
+    QFETCH(qreal, scale);
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("bericht.png"));
+    QVERIFY(Form4->diagrammSpeichern(png));
+    const QImage saved = QImage(png).convertToFormat(QImage::Format_RGB32);
+
+    vcl::TChart* chart = Form4->Diagramm;
+    QImage shown(chart->size() * scale, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(scale);
+    chart->render(&shown);
+
+    // Cells of about 40 by 40 logical pixels: small enough that a quarter
+    // left empty or a curve out of place changes some of them by a fifth or
+    // more, large enough that the finer drawing of text and lines at twice
+    // the size changes none by more than a hundredth.
+    const int columns = chart->width() / 40, rows = chart->height() / 40;
+    const QList<QColor> expected = cellColors(shown, columns, rows);
+    const QList<QColor> actual = cellColors(saved, columns, rows);
+    for (int i = 0; i < expected.size(); ++i) {
+        const QColor a = actual[i], e = expected[i];
+        const double off = std::max(
+            {std::abs(a.redF() - e.redF()), std::abs(a.greenF() - e.greenF()), std::abs(a.blueF() - e.blueF())});
+        QVERIFY2(off < 0.06, qPrintable(QStringLiteral("cell %1,%2 of the saved picture is %3, the chart shows %4")
+                                            .arg(i % columns)
+                                            .arg(i / columns)
+                                            .arg(a.name(), e.name())));
+    }
 }
 
 void TestReport::damagedStore_data()

@@ -95,8 +95,7 @@ private slots:
         vcl::ScreenReader::instance()->setRunning(false);
         m_windows = std::make_unique<GameWindows>();
         m_sound = std::make_unique<Sound>();
-        m_sound->beobachten(*Form1);
-        Form3->tonAnbinden(*m_sound);
+        m_windows->spiel().tonAnschliessen(*m_sound);
     }
     void cleanup()
     {
@@ -409,15 +408,16 @@ void TestSound::descentToneInterval()
     QFETCH(double, hoehe);
     QFETCH(double, soll);
     m_sound->setSinkton(true);
-    fliegen(hoehe, 5, 10000, 0);
+    lander::Flugschritt flug;
+    flug.fliegt = true;
+    flug.nachher.hoehe = hoehe;
+    flug.nachher.velocity = 5;
     std::vector<std::int16_t> samples;
     for (int i = 0; i < int(std::ceil(3.3 * soll / 0.1)) + 1; ++i) {
-        Form1->hoehe = hoehe;
-        m_sound->nachSchritt();
+        m_sound->nachSchritt(flug);
         const auto schritt = hoeren(m_sound->synth(), 0.1);
         samples.insert(samples.end(), schritt.begin(), schritt.end());
     }
-    Form1->Timer1->setEnabled(false);
     std::size_t beeps = 0;
     const double ist = listening::beepInterval(samples, Synth::rate, &beeps);
     QVERIFY2(beeps >= 3, qPrintable(QStringLiteral("%1 beeps").arg(beeps)));
@@ -475,7 +475,7 @@ void TestSound::descentToneFollowsScreenReader()
     QVERIFY(!m_sound->sinkton());
 
     // No thrust: the tone alone is heard.
-    m_sound->beobachten(*Form1);
+    m_windows->spiel().tonAnschliessen(*m_sound);
     vcl::ScreenReader::instance()->setRunning(true);
     fliegen(40000, 50, 10000, 0);
     schritt();
