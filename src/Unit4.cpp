@@ -4,7 +4,11 @@
 #include "Unit1.h"
 #include "vcl/Format.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -56,11 +60,15 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("BildKnopf"), BildKnopf);
     field(QStringLiteral("DatenKnopf"), DatenKnopf);
     field(QStringLiteral("SchliessenKnopf"), SchliessenKnopf);
+    field(QStringLiteral("ausgabeSpielart"), ausgabeSpielart);
+    field(QStringLiteral("ausgabeWeiter"), ausgabeWeiter);
+    field(QStringLiteral("KopierenKnopf"), KopierenKnopf);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
     handler(QStringLiteral("DatenKnopfClick"), &TForm4::DatenKnopfClick);
     handler(QStringLiteral("SchliessenKnopfClick"), &TForm4::SchliessenKnopfClick);
+    handler(QStringLiteral("KopierenKnopfClick"), &TForm4::KopierenKnopfClick);
 }
 
 TForm4::~TForm4()
@@ -74,15 +82,20 @@ TForm4::~TForm4()
 
 void TForm4::FormCreate()
 {
+    KopierenKnopf->setCaption(QCoreApplication::translate("TForm4", "Ergebnis kopieren"));
+    auto* kopieren = new QShortcut(QKeySequence::Copy, this);
+    kopieren->setContext(Qt::WindowShortcut);
+    connect(kopieren, &QShortcut::activated, this, [this] { vcl::dispatch([this] { KopierenKnopfClick(); }); });
     fuellen();
 }
 
-void TForm4::berichten(const Flugschreiber& flug, const QString& koerper)
+void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung)
 {
     m_flug = flug;
     m_koerper = koerper;
-    m_auswertung = auswerten(m_flug);
-    m_neuerBestwert = bestwertMelden(koerper, m_auswertung);
+    m_wertung = wertung;
+    m_auswertung = auswerten(m_flug, wertung.grenze);
+    m_neuerBestwert = bestwertMelden(koerper, m_auswertung, wertung.ablage);
     fuellen();
     show();
     platzieren();
@@ -106,8 +119,16 @@ void TForm4::fuellen()
         ausgabeBestwert->setCaption(QStringLiteral("Neuer Bestwert auf ") + m_koerper + u'!');
     else if (gelandet && a.konsole)
         ausgabeBestwert->setCaption(QStringLiteral("Mit der Konsole geflogen: zählt nicht als Bestwert."));
+    else if (gelandet && a.urteil == Auswertung::Urteil::Sicher)
+        ausgabeBestwert->setCaption(m_wertung.ohneBestwert);
     else
         ausgabeBestwert->setCaption(QString());
+    setCaption(m_wertung.spielart.isEmpty()
+                   ? QStringLiteral("Flugbericht")
+                   : QCoreApplication::translate("TForm4", "Flugbericht – %1").arg(m_wertung.spielart));
+    ausgabeSpielart->setCaption(gelandet ? m_wertung.text : QString());
+    ausgabeWeiter->setCaption(gelandet ? m_wertung.weiter : QString());
+    KopierenKnopf->setVisible(gelandet && !m_wertung.zeile.isEmpty());
 
     // The chart.
     const auto& punkte = m_flug.punkte();
@@ -125,9 +146,8 @@ void TForm4::fuellen()
         Diagramm->addSeries(QStringLiteral("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
                             std::move(geschwindigkeiten));
         Diagramm->addSeries(QStringLiteral("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
-        Diagramm->setLevel(vcl::TChart::Right, lander::sichereGeschwindigkeit, farbeSicher,
-                           vcl::FormatFloat(QStringLiteral("0"), lander::sichereGeschwindigkeit)
-                               + QStringLiteral(" m/s"));
+        Diagramm->setLevel(vcl::TChart::Right, m_wertung.grenze, farbeSicher,
+                           vcl::FormatFloat(QStringLiteral("0"), m_wertung.grenze) + QStringLiteral(" m/s"));
         const double schritt = lander::schrittDauer * double(m_flug.abstand());
         bool schirm = false;
         for (std::size_t i = 0; i < punkte.size(); ++i) {
@@ -142,7 +162,8 @@ void TForm4::fuellen()
     Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
 
     // The figures, this flight beside the body's best.
-    const std::optional<Bestwert> best = gelandet ? bestwertLesen(m_koerper) : std::nullopt;
+    const std::optional<Bestwert> best =
+        gelandet && !m_wertung.ablage.isEmpty() ? bestwertLesen(m_koerper, m_wertung.ablage) : std::nullopt;
     Kennzahlen->setTable({QString(), QStringLiteral("Dieser Flug"), QStringLiteral("Bestwert")},
                          gelandet ? Note + 1 : 0, [this, best, koerper](int row, int column) -> QString {
                              const Auswertung& a = m_auswertung;
@@ -280,4 +301,10 @@ void TForm4::DatenKnopfClick()
 void TForm4::SchliessenKnopfClick()
 {
     close();
+}
+
+void TForm4::KopierenKnopfClick()
+{
+    if (KopierenKnopf->isVisible() && !m_wertung.zeile.isEmpty())
+        QGuiApplication::clipboard()->setText(m_wertung.zeile);
 }
