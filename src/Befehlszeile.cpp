@@ -1,5 +1,6 @@
 #include "Befehlszeile.h"
 
+#include "Katalog.h"
 #include "Tagesaufgabe.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,14 @@ QStringList kennungen()
     for (const SpielartEintrag& e : spielarten())
         alle << QLatin1String(e.kennung);
     return alle;
+}
+
+QStringList koerperNamen()
+{
+    QStringList namen;
+    for (const Himmelskoerper& k : katalog())
+        namen << k.name;
+    return namen;
 }
 
 }  // namespace
@@ -41,7 +50,7 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             wert = argument.mid(gleich + 1);
             mitWert = true;
         }
-        if (name != u"--mode" && name != u"--challenge")
+        if (name != u"--mode" && name != u"--challenge" && name != u"--demo")
             continue;
         if (!mitWert) {
             if (i + 1 >= argumente.size())
@@ -52,6 +61,11 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             aufruf.vorgabe.spielart = spielartAusKennung(wert);
             if (!aufruf.vorgabe.spielart)
                 return fehler(uebersetzt("unbekannte Spielart „%1“ (erlaubt: %2)").arg(wert, kennungen().join(u'|')));
+        } else if (name == u"--demo") {
+            if (!katalogSuchen(wert))
+                return fehler(
+                    uebersetzt("unbekannter Himmelskörper „%1“ (erlaubt: %2)").arg(wert, koerperNamen().join(u'|')));
+            aufruf.vorfuehrung = wert;
         } else {
             aufruf.vorgabe.aufgabe = datumLesen(wert);
             if (!aufruf.vorgabe.aufgabe)
@@ -69,13 +83,17 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
 QString befehlszeileHilfe()
 {
     return uebersetzt("Aufruf: kraterfahrt [--mode free|training|campaign|daily] [--challenge JJJJ-MM-TT]\n"
+                      "                   [--demo KÖRPER]\n"
                       "\n"
                       "  --mode free        Freier Flug (so startet das Spiel sonst)\n"
                       "  --mode training    Übung: unbegrenzter Treibstoff, Vorhersage\n"
                       "  --mode campaign    Laufbahn durch die sieben Himmelskörper\n"
                       "  --mode daily       Tagesaufgabe von heute\n"
                       "  --challenge DATUM  Tagesaufgabe dieses Tages\n"
+                      "  --demo KÖRPER      Vorführung: der Pilot landet auf diesem Himmelskörper\n"
+                      "                     (%1)\n"
                       "  --help             diese Hilfe\n"
                       "\n"
-                      "Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie sich.\n");
+                      "Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie sich.\n")
+        .arg(koerperNamen().join(QStringLiteral(", ")));
 }

@@ -44,7 +44,7 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(icon);
 
-    Spiel spiel({.vorgabe = aufruf.vorgabe});
+    Spiel spiel({.vorgabe = aufruf.vorgabe, .vorfuehrung = aufruf.vorfuehrung});
     // The output opens on its own thread when there is first something to
     // hear, so that neither start-up nor a flight step ever waits for it.
     spiel.ton()->ausgabeStarten();

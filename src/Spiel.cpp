@@ -8,6 +8,9 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "Vorfuehrung.h"
+
+#include <QTimer>
 
 Spiel::Spiel(Teile teile)
 {
@@ -24,6 +27,7 @@ Spiel::Spiel(Teile teile)
     m_ansager = new ansagen::Ansager(*Form1);
     m_tasten = new Flugtasten(*Form1, *m_ansager, m_ton.get());
     m_leitung = new Spielleitung(teile.vorgabe, this);
+    m_vorfuehrung = new Vorfuehrung(*Form1, *m_ansager);
 
     // A (re)start begins a new record.
     connect(Form1, &TForm1::startwerteGeladen, this, [this] { m_schreiber.neu(); });
@@ -38,6 +42,17 @@ Spiel::Spiel(Teile teile)
         tonVerbinden(*m_ton);
     // B shows the last report again.
     connect(m_tasten, &Flugtasten::berichtGewuenscht, this, [] { flugbericht()->show(); });
+    connect(Form3, &TForm3::vorfuehrungGewuenscht, m_vorfuehrung, &Vorfuehrung::starten);
+    // Asked for on the command line: once the menu is up, as if its button
+    // had been pressed with that body chosen.
+    if (const Himmelskoerper* koerper = katalogSuchen(teile.vorfuehrung)) {
+        QTimer::singleShot(0, this, [koerper] {
+            vcl::TComboBox* liste = Form3->PlanetenAuswahl;
+            liste->setCurrentIndex(liste->findText(koerper->name));
+            emit liste->activated(liste->currentIndex());
+            Form3->VorfuehrungKnopfClick();
+        });
+    }
 }
 
 void Spiel::tonVerbinden(sound::Sound& ton)
@@ -81,12 +96,22 @@ Spiel::~Spiel()
         Form1->disconnect(this);
 }
 
+Wertung Spiel::vorfuehrungsWertung()
+{
+    Wertung w;
+    w.spielart = tr("Vorführung");
+    w.ablage.clear();
+    w.ohneBestwert = tr("Vorführung: zählt nicht als Bestwert.");
+    w.text = tr("Der Pilot ist geflogen, ganz oder bis zur Übernahme.");
+    return w;
+}
+
 void Spiel::nachLandepause()
 {
     if (!m_schreiber.nachLandung())
         return;
     const Himmelskoerper* koerper = katalogNachSchwere(m_schreiber.g());
-    const Wertung wertung = m_leitung->nachLandung(m_schreiber);
+    const Wertung wertung = m_vorfuehrung->geflogen() ? vorfuehrungsWertung() : m_leitung->nachLandung(m_schreiber);
     flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), wertung);
     emit berichtet();
 }

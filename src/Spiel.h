@@ -21,6 +21,8 @@ class Sound;
 }
 class Flugtasten;
 class Spielleitung;
+class Vorfuehrung;
+struct Wertung;
 
 class Spiel : public QObject {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
         bool ton = true;
         // The way to play and the challenge's date the command line asks for.
         Spielvorgabe vorgabe;
+        // The body the pilot is to land on at once, for the player to watch.
+        QString vorfuehrung;
     };
 
     // Needs the QApplication; creates Form3, Form1 and Form2.
@@ -42,6 +46,7 @@ public:
     ansagen::Ansager& ansager() { return *m_ansager; }
     Flugtasten& tasten() { return *m_tasten; }
     Spielleitung& leitung() { return *m_leitung; }
+    Vorfuehrung& vorfuehrung() { return *m_vorfuehrung; }
     // None when left out.
     sound::Sound* ton() { return m_ton ? m_ton.get() : m_fremderTon; }
     // Lets a sound made elsewhere hear the flight, as the game's own does,
@@ -55,6 +60,7 @@ signals:
 private:
     void tonVerbinden(sound::Sound& ton);
     void nachLandepause();
+    static Wertung vorfuehrungsWertung();
 
     vcl::TApplication m_application;
     Flugschreiber m_schreiber;
@@ -63,4 +69,5 @@ private:
     ansagen::Ansager* m_ansager = nullptr;  // the flight window's
     Flugtasten* m_tasten = nullptr;         // the flight window's
     Spielleitung* m_leitung = nullptr;
+    Vorfuehrung* m_vorfuehrung = nullptr;  // the flight window's
 };

@@ -33,6 +33,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("SpielartHinweis"), SpielartHinweis);
     field(QStringLiteral("LaufbahnKnopf"), LaufbahnKnopf);
     field(QStringLiteral("SpeicherHinweis"), SpeicherHinweis);
+    field(QStringLiteral("VorfuehrungKnopf"), VorfuehrungKnopf);
 
     handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
     handler(QStringLiteral("Button1Click"), &TForm3::Button1Click);
@@ -44,6 +45,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("TonBoxClick"), &TForm3::TonBoxClick);
     handler(QStringLiteral("SpielartAuswahlChange"), &TForm3::SpielartAuswahlChange);
     handler(QStringLiteral("LaufbahnKnopfClick"), &TForm3::LaufbahnKnopfClick);
+    handler(QStringLiteral("VorfuehrungKnopfClick"), &TForm3::VorfuehrungKnopfClick);
 }
 
 void TForm3::FormCreate()
@@ -52,6 +54,8 @@ void TForm3::FormCreate()
     // The size lock may tick a few milliseconds early or late; so it shares
     // its wake-ups with the console's animation.
     Timer1->setCoarse(true);
+    VorfuehrungKnopf->setCaption(tr("Vorführung"));
+    VorfuehrungKnopf->setAccessibleDescription(tr("Der Pilot landet auf dem gewählten Himmelskörper."));
 }
 
 void TForm3::Button1Click()
@@ -131,4 +135,15 @@ void TForm3::SpielartAuswahlChange()
 void TForm3::LaufbahnKnopfClick()
 {
     emit laufbahnZuruecksetzenGewuenscht();
+}
+
+void TForm3::VorfuehrungKnopfClick()
+{
+    const Himmelskoerper* koerper = katalogSuchen(PlanetenAuswahl->text());
+    if (!koerper) {
+        ProblemAusgabe->setCaption(QStringLiteral("Kein gültiger Planet ausgewählt!"));
+        return;
+    }
+    ProblemAusgabe->setCaption(tr("Vorführung gestartet"));
+    emit vorfuehrungGewuenscht(*koerper);
 }

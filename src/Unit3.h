@@ -41,6 +41,8 @@ public:
     vcl::TLabel* SpielartHinweis = nullptr;
     vcl::TButton* LaufbahnKnopf = nullptr;
     vcl::TLabel* SpeicherHinweis = nullptr;
+    // The pilot flies the chosen body for the player to watch.
+    vcl::TButton* VorfuehrungKnopf = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -52,6 +54,7 @@ public:
     void TonBoxClick();
     void SpielartAuswahlChange();
     void LaufbahnKnopfClick();
+    void VorfuehrungKnopfClick();
 
     // Shows whether the sound is on, whoever changed it.
     void tonZeigen(bool an);
@@ -68,6 +71,8 @@ signals:
     // The player chose a way to play, by its place in the list.
     void spielartGewaehlt(int index);
     void laufbahnZuruecksetzenGewuenscht();
+    // The player asked to watch the pilot land on the chosen body.
+    void vorfuehrungGewuenscht(const Himmelskoerper& koerper);
 };
 
 extern TForm3* Form3;
