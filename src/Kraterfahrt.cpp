@@ -2,6 +2,7 @@
 // and beyond.
 #include "Sound.h"
 #include "Spiel.h"
+#include "Sprache.h"
 #include "vcl/Fonts.h"
 #include "vcl/PictureFiles.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
         icon.addPixmap(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon@2x.pixels"))));
     }
     QApplication::setWindowIcon(icon);
+    // The windows are made in the language they are first seen in.
+    sprache::einstellen(sprache::fuer(sprache::gespeichert()));
 
     Spiel spiel;
     // The output opens on its own thread when there is first something to

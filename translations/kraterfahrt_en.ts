@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Kraterfahrtssimulation</source>
+        <extracomment>Unit1.form: Form1 (TForm1), the window&apos;s title, Fixedsys 11 px: Caption</extracomment>
+        <translation>Kraterfahrt simulation</translation>
+    </message>
+    <message>
+        <source>Kraterfahrt</source>
+        <extracomment>Unit1.form: Label1 (TLabel), sized to its text, Fixedsys 48 px: Caption</extracomment>
+        <translation>Kraterfahrt</translation>
+    </message>
+    <message>
+        <source>Zeit: 0,0 s</source>
+        <extracomment>Unit1.form: ausgabeZeit (TLabel), sized to its text, Arial Narrow 16 px: Caption</extracomment>
+        <translation>Time: 0.0 s</translation>
+    </message>
+    <message>
+        <source>Höhe: 0,00 m</source>
+        <extracomment>Unit1.form: ausgabeHoehe (TLabel), sized to its text, Arial Narrow 15 px: Caption</extracomment>
+        <translation>Altitude: 0.00 m</translation>
+    </message>
+    <message>
+        <source>Geschw.: 0,00 m/s</source>
+        <extracomment>Unit1.form: ausgabeGeschwindigkeit (TLabel), sized to its text, Arial Narrow 11 px: Caption</extracomment>
+        <translation>Speed: 0.00 m/s</translation>
+    </message>
+    <message>
+        <source>Treibstoff: 0 l</source>
+        <extracomment>Unit1.form: ausgabeTreibstoff (TLabel), sized to its text, Arial Narrow 16 px: Caption</extracomment>
+        <translation>Fuel: 0 l</translation>
+    </message>
+    <message>
+        <source>Viel Glück!</source>
+        <extracomment>Unit1.form: Meldung (TLabel), sized to its text, Fixedsys 27 px: Caption</extracomment>
+        <translation>Good luck!</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit</source>
+        <extracomment>Unit1.form: GeschwindigkeitAnzeige (TMeter), 129 x 110 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Grenzwert überschritten</source>
+        <extracomment>Unit1.form: GeschwindigkeitAnzeige (TMeter), 129 x 110 px, Tahoma 11 px: HighLampText</extracomment>
+        <translation>Limit exceeded</translation>
+    </message>
+    <message>
+        <source>Stillstand</source>
+        <extracomment>Unit1.form: GeschwindigkeitAnzeige (TMeter), 129 x 110 px, Tahoma 11 px: LowLampText</extracomment>
+        <translation>Standstill</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit in 100 m/s</source>
+        <extracomment>Unit1.form: Label2 (TLabel), sized to its text, Arial Narrow 9 px: Caption</extracomment>
+        <translation>Speed in 100 m/s</translation>
+    </message>
+    <message>
+        <source>Fallschirm nicht ausgefahren</source>
+        <extracomment>Unit1.form: Fallschirmlabel (TLabel), sized to its text, Arial Narrow 9 px: Caption</extracomment>
+        <translation>Parachute not deployed</translation>
+    </message>
+    <message>
+        <source>&lt;- Düsenschub aktivieren</source>
+        <extracomment>Unit1.form: Label3 (TLabel), sized to its text, Fixedsys 11 px: Caption</extracomment>
+        <translation>&lt;- Fire thruster</translation>
+    </message>
+    <message>
+        <source>Fallschirm nicht nutzbar</source>
+        <extracomment>Unit1.form: FallschirmNutzbarkeit (TLabel), sized to its text, Forte 11 px: Caption</extracomment>
+        <translation>Parachute not usable</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Unit1.form: startKnopf (TButton), 83 x 25 px, Arial Narrow 11 px: Caption</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Düsenschub aktivieren</source>
+        <extracomment>Unit1.form: treibstoffBox (TCheckBox), 129 x 17 px, Arial Narrow 11 px: AccessibleName</extracomment>
+        <translation>Fire thruster</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Unit1.form: abbrechenKnopf (TButton), 83 x 25 px, Arial Narrow 11 px: Caption</extracomment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Treibstoff</source>
+        <extracomment>Unit1.form: TreibstoffAnzeige (TProgressBar), 105 x 19 px, Fixedsys 11 px: AccessibleName</extracomment>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <extracomment>Unit1.form: HoeheAnzeige (TTrackBar), 18 x 98 px, Fixedsys 11 px: AccessibleName</extracomment>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>Unit1.form: resetKnopf (TButton), 83 x 25 px, Arial Narrow 11 px: Caption</extracomment>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Fallschirm</source>
+        <extracomment>Unit1.form: FallschirmKnopf (TButton), 83 x 25 px, Arial Narrow 11 px: Caption</extracomment>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>Schub</source>
+        <extracomment>Unit1.form: Schubregulierung (TTrackBar), 150 x 28 px, Fixedsys 11 px: AccessibleName</extracomment>
+        <translation>Throttle</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Konsole</source>
+        <extracomment>Unit2.form: Form2 (TForm2), the window&apos;s title, Tahoma 11 px: Caption</extracomment>
+        <translation>Console</translation>
+    </message>
+    <message>
+        <source>Kommando eingeben!</source>
+        <extracomment>Unit2.form: AusgabeLabel (TLabel), sized to its text, Tahoma 11 px: Caption</extracomment>
+        <translation>Enter a command!</translation>
+    </message>
+    <message>
+        <source>Kommando</source>
+        <extracomment>Unit2.form: KonsoleEingabe (TEdit), 297 x 21 px, Tahoma 11 px: AccessibleName</extracomment>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Eingabe</source>
+        <extracomment>Unit2.form: Button1 (TButton), 104 x 25 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <source>Hauptmenü</source>
+        <extracomment>Unit3.form: Form3 (TForm3), the window&apos;s title, Tahoma 11 px: Caption</extracomment>
+        <translation>Main menu</translation>
+    </message>
+    <message>
+        <source>v1.0 experimental</source>
+        <extracomment>Unit3.form: Label1 (TLabel), sized to its text, Tahoma 21 px: Caption</extracomment>
+        <translation>v1.0 experimental</translation>
+    </message>
+    <message>
+        <source>Landungssimulation</source>
+        <extracomment>Unit3.form: Label2 (TLabel), sized to its text, Tahoma 21 px: Caption</extracomment>
+        <translation>Landing simulation</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <extracomment>Unit3.form: Button1 (TButton), 113 x 61 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Starten</source>
+        <extracomment>Unit3.form: Button2 (TButton), 233 x 74 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Start simulation</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <extracomment>Unit3.form: Button3 (TButton), 114 x 59 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Mond</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: Items.Strings</extracomment>
+        <translation>Moon</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: Items.Strings</extracomment>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Merkur</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: Items.Strings</extracomment>
+        <translation>Mercury</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: Items.Strings</extracomment>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Europa</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: Items.Strings</extracomment>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Kepler-186f</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: Items.Strings</extracomment>
+        <translation>Kepler-186f</translation>
+    </message>
+    <message>
+        <source>Kepler-452b</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: Items.Strings</extracomment>
+        <translation>Kepler-452b</translation>
+    </message>
+    <message>
+        <source>Himmelskörper</source>
+        <extracomment>Unit3.form: PlanetenAuswahl (TComboBox), 233 x 22 px, Arial Narrow 11 px: AccessibleName</extracomment>
+        <translation>Celestial body</translation>
+    </message>
+    <message>
+        <source>Programmablauf - benötigt PAPDesigner - WIP</source>
+        <extracomment>Unit3.form: Button4 (TButton), 233 x 27 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Program flow - needs PAPDesigner - WIP</translation>
+    </message>
+    <message>
+        <source>Ton</source>
+        <extracomment>Unit3.form: TonBox (TCheckBox), 120 x 22 px, Tahoma 13 px: Caption</extracomment>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Ton an</source>
+        <extracomment>Unit3.form: TonBox (TCheckBox), 120 x 22 px, Tahoma 13 px: AccessibleName</extracomment>
+        <translation>Sound on</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Flugbericht</source>
+        <extracomment>Unit4.form: Form4 (TForm4), the window&apos;s title, Tahoma 11 px: Caption
+----------
+Unit4.form: Label1 (TLabel), sized to its text, Fixedsys 27 px: Caption</extracomment>
+        <translation>Flight report</translation>
+    </message>
+    <message>
+        <source>Noch kein Flug gelandet.</source>
+        <extracomment>Unit4.form: ausgabeUrteil (TLabel), sized to its text, Tahoma 13 px: Caption</extracomment>
+        <translation>No flight has landed yet.</translation>
+    </message>
+    <message>
+        <source>Zeit in s</source>
+        <extracomment>Unit4.form: Diagramm (TChart), 696 x 264 px, Tahoma 11 px: TimeTitle</extracomment>
+        <translation>Time in s</translation>
+    </message>
+    <message>
+        <source>Diagramm des Flugverlaufs</source>
+        <extracomment>Unit4.form: Diagramm (TChart), 696 x 264 px, Tahoma 11 px: AccessibleName</extracomment>
+        <translation>Chart of the flight</translation>
+    </message>
+    <message>
+        <source>Kennzahlen des Flugs</source>
+        <extracomment>Unit4.form: Kennzahlen (TStringGrid), 340 x 200 px, Tahoma 11 px: AccessibleName</extracomment>
+        <translation>Figures of the flight</translation>
+    </message>
+    <message>
+        <source>Messwerte je Schritt</source>
+        <extracomment>Unit4.form: Verlauf (TStringGrid), 344 x 200 px, Tahoma 11 px: AccessibleName</extracomment>
+        <translation>Readings per step</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern …</source>
+        <extracomment>Unit4.form: BildKnopf (TButton), 128 x 25 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Save chart …</translation>
+    </message>
+    <message>
+        <source>Daten speichern …</source>
+        <extracomment>Unit4.form: DatenKnopf (TButton), 112 x 25 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Save data …</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <extracomment>Unit4.form: SchliessenKnopf (TButton), 96 x 25 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Close</translation>
+    </message>
+</context>
+</TS>
