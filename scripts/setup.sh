@@ -12,13 +12,16 @@ while [ "${1:-}" = --target ]; do
     shift 2
 done
 
-# Qt's private headers reach the Wayland connection under Qt's platform
+# Qt's translation tools (the CMake functions, and lupdate and lrelease,
+# which the first does not pull in) build the catalogues; Qt's own catalogues
+# give its dialogs the game's language. Qt's private headers reach the Wayland connection under Qt's platform
 # plugin (src/vcl/ActivationWayland.cpp) and switch on accessibility in the
 # tests; wayland-scanner makes the code of the activation protocol.
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev qt6-multimedia-dev
     qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     locales xdg-utils
 )
 # The faces the layouts name, from the font table's package column.

@@ -18,8 +18,8 @@ eventually() {
     for _ in $(seq 300); do "$@" && return 0; sleep 0.2; done
     return 1
 }
-installed_files=(Kraterfahrt.exe Qt6Widgets.dll platforms/qwindows.dll Mars.png Programmhilfe.pdf
-                 fonts/KaushanScript-Regular.otf Uninstall.exe)
+installed_files=(Kraterfahrt.exe Qt6Widgets.dll platforms/qwindows.dll Mars.png Programmhilfe.pdf ProgramHelp.pdf
+                 fonts/KaushanScript-Regular.otf translations/qtbase_de.qm Uninstall.exe)
 start_menu_entry() { find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Kraterfahrt/Kraterfahrt.lnk' | head -n1; }
 all_installed() {
     local file
