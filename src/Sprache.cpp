@@ -34,12 +34,19 @@ void warnen(const QString& text)
     qWarning("Kraterfahrt: %s", qPrintable(text));
 }
 
+// What every catalogue of the game translates: a catalogue that Qt takes
+// but that does not hold it has lost its messages.
+//: The name of the language of this catalogue, in that language.
+const char* const eigenerName = QT_TRANSLATE_NOOP("Sprache", "Deutsch");
+
 // A catalogue that loads and holds something; an empty or damaged file is
-// none.
-std::unique_ptr<QTranslator> laden(const QString& datei)
+// none. Qt's own catalogues are taken as they come.
+std::unique_ptr<QTranslator> laden(const QString& datei, bool spielKatalog)
 {
     auto uebersetzer = std::make_unique<QTranslator>();
     if (!uebersetzer->load(datei) || uebersetzer->isEmpty())
+        return nullptr;
+    if (spielKatalog && uebersetzer->translate("Sprache", eigenerName).isEmpty())
         return nullptr;
     return uebersetzer;
 }
@@ -51,7 +58,7 @@ std::unique_ptr<QTranslator> qtKatalog(const QString& name, const QString& code)
     const QString datei = name + u'_' + code + QStringLiteral(".qm");
     for (const QString& ort : {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
-        if (auto uebersetzer = laden(QDir(ort).filePath(datei)))
+        if (auto uebersetzer = laden(QDir(ort).filePath(datei), false))
             return uebersetzer;
     warnen(QStringLiteral("Qt's catalogue %1 was not found; Qt's own texts stay in English").arg(datei));
     return nullptr;
@@ -120,7 +127,7 @@ Sprache einstellen(Sprache sprache, const QString& katalog)
 
     if (sprache == Sprache::Englisch) {
         const QString datei = katalog.isEmpty() ? QStringLiteral(":/i18n/kraterfahrt_en.qm") : katalog;
-        if (auto spiel = laden(datei)) {
+        if (auto spiel = laden(datei, true)) {
             g_uebersetzer.push_back(std::move(spiel));
         } else {
             warnen(QStringLiteral("the English catalogue %1 cannot be loaded; the game stays in German").arg(datei));

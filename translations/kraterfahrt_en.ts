@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Sprache</name>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>The name of the language of this catalogue, in that language.</extracomment>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Kraterfahrtssimulation</source>
