@@ -32,6 +32,9 @@ public:
     vcl::TTimer* Timer1 = nullptr;
     // Sound on or off; the flight window's M key does the same.
     vcl::TCheckBox* TonBox = nullptr;
+    // The game's language: the desktop's, German or English, as listed.
+    vcl::TLabel* Sprachlabel = nullptr;
+    vcl::TComboBox* SprachAuswahl = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -41,13 +44,30 @@ public:
     void PlanetenAuswahlChange();
     void Timer1Timer();
     void TonBoxClick();
+    void SprachAuswahlChange();
 
     // Shows whether the sound is on, whoever changed it.
     void tonZeigen(bool an);
+    // Shows the language choice: its place in the list.
+    void spracheZeigen(int eintrag);
 
 signals:
     // The player turned the sound on or off in the menu.
     void tonGeschaltet(bool an);
+    // The player chose a language: its place in the list.
+    void spracheGewaehlt(int eintrag);
+
+protected:
+    void created() override;
+    void languageChanged() override;
+
+private:
+    // The simulation window named after the chosen body.
+    void titelSetzen(const QString& text);
+    // What the Start button last reported, untranslated; none before it is pressed.
+    const char* m_meldung = nullptr;
+    // The body whose picture the simulation window shows; none before one loads.
+    const Himmelskoerper* m_angewandt = nullptr;
 };
 
 extern TForm3* Form3;

@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "Sprache.h"
 #include "testsupport.h"
+#include "vcl/Shell.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +30,10 @@ private slots:
     void windowsTurnEnglishAndBack();
     void badCatalogueLeavesGerman_data();
     void badCatalogueLeavesGerman();
+    void menuChoiceChangesEveryWindowAtOnce();
+    void menuListComesLastInTheTabOrder();
+    void helpInTheGamesLanguage_data();
+    void helpInTheGamesLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_store;
@@ -159,6 +164,87 @@ void TestLanguage::badCatalogueLeavesGerman()
     QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
     QCOMPARE(Form3->Button2->caption(), QStringLiteral("Starten"));
     QCOMPARE(Form3->PlanetenAuswahl->itemText(0), QStringLiteral("Mond"));
+}
+
+namespace {
+
+void chooseLanguage(Wahl wahl)
+{
+    vcl::TComboBox* list = Form3->SprachAuswahl;
+    list->setCurrentIndex(int(wahl));
+    emit list->activated(list->currentIndex());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+}  // namespace
+
+// What the program wrote itself turns English with the layouts' texts, the
+// chosen body stays chosen, and the choice is kept for the next start.
+void TestLanguage::menuChoiceChangesEveryWindowAtOnce()
+{
+    auto windows = std::make_unique<GameWindows>();
+    Form3->show();
+    const QImage germanEmblem = Form3->Image2->grab().toImage();
+    testsupport::choose(QStringLiteral("Merkur"));
+    Form3->Button2Click();
+    QCOMPARE(Form1->caption(), QStringLiteral("Merkur-landungssimulation"));
+
+    chooseLanguage(Wahl::Englisch);
+    QCOMPARE(sprache::aktuell(), Sprache::Englisch);
+    QCOMPARE(Form3->caption(), QStringLiteral("Main menu"));
+    QCOMPARE(Form3->Sprachlabel->caption(), QStringLiteral("Language"));
+    QCOMPARE(Form3->ProblemAusgabe->caption(), QStringLiteral("Simulation started"));
+    QCOMPARE(Form3->PlanetenAuswahl->text(), QStringLiteral("Mercury"));
+    QCOMPARE(Form1->caption(), QStringLiteral("Mercury landing simulation"));
+    QCOMPARE(Form1->Label1->caption(), QStringLiteral("Mercury landing"));
+    QCOMPARE(Form1->PlanetAnzeige->accessibleName(), QStringLiteral("Mercury"));
+    QVERIFY(Form3->Image2->grab().toImage() != germanEmblem);
+    // The English name finds the body as the German one did.
+    Form3->Button2Click();
+    QCOMPARE(Form3->ProblemAusgabe->caption(), QStringLiteral("Simulation started"));
+    QCOMPARE(Form1->g, 3.7);
+
+    windows.reset();
+    windows = std::make_unique<GameWindows>();
+    QCOMPARE(Form3->SprachAuswahl->currentIndex(), int(Wahl::Englisch));
+    chooseLanguage(Wahl::System);
+    // The tests run where no language is set.
+    QCOMPARE(sprache::aktuell(), Sprache::Deutsch);
+    QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
+    QCOMPARE(Form3->Image2->grab().toImage(), germanEmblem);
+    QCOMPARE(sprache::gespeichert(), Wahl::System);
+}
+
+void TestLanguage::menuListComesLastInTheTabOrder()
+{
+    GameWindows windows;
+    const QList<QWidget*> order = {Form3->Button1, Form3->Button2, Form3->Button3,      Form3->PlanetenAuswahl,
+                                   Form3->Button4, Form3->TonBox,  Form3->SprachAuswahl};
+    QCOMPARE(testsupport::focusOrder(order), order);
+}
+
+void TestLanguage::helpInTheGamesLanguage_data()
+{
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("German") << Sprache::Deutsch << "Programmhilfe.pdf";
+    QTest::newRow("English") << Sprache::Englisch << "ProgramHelp.pdf";
+}
+
+void TestLanguage::helpInTheGamesLanguage()
+{
+    QFETCH(Sprache, sprache);
+    QFETCH(QString, file);
+    sprache::einstellen(sprache);
+    GameWindows windows;
+    QStringList opened;
+    vcl::setShellOpener([&](const QString& path) { opened << path; });
+    Form3->Button3Click();
+    vcl::setShellOpener(nullptr);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(QFileInfo(opened.first()).fileName(), file);
+    // The run directory, where the tests run, holds it.
+    QVERIFY2(QFileInfo::exists(opened.first()), qPrintable(opened.first()));
 }
 
 QTEST_MAIN(TestLanguage)

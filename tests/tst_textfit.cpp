@@ -27,9 +27,10 @@ namespace {
 // What the game shows in each state the test puts it in.
 const std::map<QString, std::function<void()>>& scenes()
 {
-    auto flight = [](const QString& body) {
+    // In the language of the moment, as the list names it.
+    auto flight = [](std::size_t body) {
         return [body] {
-            testsupport::choose(body);
+            testsupport::choose(anzeigename(katalog()[body]));
             Form3->Button2Click();
         };
     };
@@ -54,8 +55,8 @@ const std::map<QString, std::function<void()>>& scenes()
     static const std::map<QString, std::function<void()>> table = {
         {"main menu", [] {}},
         {"no body chosen", [] { Form3->Button2Click(); }},
-        {"flight on the first body", flight(katalog().front().name)},
-        {"flight on the last body", flight(katalog().back().name)},
+        {"flight on the first body", flight(0)},
+        {"flight on the last body", flight(katalog().size() - 1)},
         {"parachute usable and deployed",
          [] {
              testsupport::choose(QStringLiteral("Mars"));

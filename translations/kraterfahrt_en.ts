@@ -232,6 +232,56 @@
         <extracomment>Unit3.form: TonBox (TCheckBox), 120 x 22 px, Tahoma 13 px: AccessibleName</extracomment>
         <translation>Sound on</translation>
     </message>
+    <message>
+        <source>Simulationsprogramm gestartet</source>
+        <translation>Simulation started</translation>
+    </message>
+    <message>
+        <source>Kein gültiger Planet ausgewählt!</source>
+        <translation>No valid planet chosen!</translation>
+    </message>
+    <message>
+        <source>Programmhilfe.pdf</source>
+        <extracomment>The help document&apos;s file name, in the run directory: the English one is ProgramHelp.pdf.</extracomment>
+        <translation>ProgramHelp.pdf</translation>
+    </message>
+    <message>
+        <source>%1-landungssimulation</source>
+        <extracomment>The simulation window&apos;s title: %1 is the body as the list names it, even where it is none.</extracomment>
+        <translation>%1 landing simulation</translation>
+    </message>
+    <message>
+        <source>%1-landung</source>
+        <extracomment>The simulation window&apos;s headline (Fixedsys 48 px, room for about 32 characters): %1 is the body.</extracomment>
+        <translation>%1 landing</translation>
+    </message>
+    <message>
+        <source>emblem.pixels</source>
+        <extracomment>The main menu&apos;s emblem, drawn with its words in this language: the English one is emblem-en.pixels.</extracomment>
+        <translation>emblem-en.pixels</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <extracomment>Unit3.form: Sprachlabel (TLabel), sized to its text, Tahoma 11 px: Caption
+----------
+Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: AccessibleName</extracomment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <extracomment>Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <extracomment>Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <extracomment>Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>English</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

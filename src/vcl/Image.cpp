@@ -46,10 +46,15 @@ TImage::TImage(QWidget* parent) : Control<QWidget>(parent) {}
 
 TImage::~TImage() = default;
 
+void TImage::setBuiltInPicture(const QString& name)
+{
+    setPicture(QStringLiteral(":/pictures/") + name, Origin::BuiltIn);
+}
+
 bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
     if (key == u"Picture") {
-        setPicture(QStringLiteral(":/pictures/") + value.toString(), Origin::BuiltIn);
+        setBuiltInPicture(value.toString());
     } else if (key == u"Center") {
         m_center = value.toBool();
     } else if (key == u"AutoSize") {
