@@ -121,6 +121,47 @@
         <extracomment>Unit1.form: Schubregulierung (TTrackBar), 150 x 28 px, Fixedsys 11 px: AccessibleName</extracomment>
         <translation>Throttle</translation>
     </message>
+    <message>
+        <source>Die Raumfähre ist sicher gelandet.</source>
+        <extracomment>The verdict on a touchdown at 15 m/s or less.</extracomment>
+        <translation>The lander has landed safely.</translation>
+    </message>
+    <message>
+        <source>Die Raumfähre ist abgestürzt.</source>
+        <extracomment>The verdict on a touchdown above 15 m/s.</extracomment>
+        <translation>The lander has crashed.</translation>
+    </message>
+    <message>
+        <source>Die Fähre ist auf wundersamer Weise sicher gelandet!</source>
+        <extracomment>The verdict when the console&apos;s &quot;win&quot; has set the lander down.</extracomment>
+        <translation>The lander has landed safely, as if by a miracle!</translation>
+    </message>
+    <message>
+        <source>Fallschirm ausgefahren</source>
+        <translation>Parachute deployed</translation>
+    </message>
+    <message>
+        <source>Fallschirm nutzbar</source>
+        <extracomment>Also called out to a screen reader when it becomes so.</extracomment>
+        <translation>Parachute usable</translation>
+    </message>
+    <message>
+        <source>Zeit: %1 s</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>Höhe: %1 m</source>
+        <translation>Altitude: %1 m</translation>
+    </message>
+    <message>
+        <source>Geschw.: %1 m/s</source>
+        <extracomment>Arial Narrow 11 px, beside the dial: keep it short.</extracomment>
+        <translation>Speed: %1 m/s</translation>
+    </message>
+    <message>
+        <source>Treibstoff: %1 l</source>
+        <translation>Fuel: %1 l</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -143,6 +184,14 @@
         <source>Eingabe</source>
         <extracomment>Unit2.form: Button1 (TButton), 104 x 25 px, Tahoma 11 px: Caption</extracomment>
         <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Kommando akzeptiert!</source>
+        <translation>Command accepted!</translation>
+    </message>
+    <message>
+        <source>Kommando unbekannt!</source>
+        <translation>Unknown command!</translation>
     </message>
 </context>
 <context>
@@ -331,6 +380,49 @@ Unit4.form: Label1 (TLabel), sized to its text, Fixedsys 27 px: Caption</extraco
         <source>Schließen</source>
         <extracomment>Unit4.form: SchliessenKnopf (TButton), 96 x 25 px, Tahoma 11 px: Caption</extracomment>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>vcl</name>
+    <message>
+        <source>Unbekannter Fehler</source>
+        <extracomment>An error box, for a fault that says nothing of itself.</extracomment>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Das Programm enthält kein solches Bild.</source>
+        <extracomment>Why a picture cannot be shown: the program was built without it.</extracomment>
+        <translation>The program holds no such picture.</translation>
+    </message>
+    <message>
+        <source>Die Datei wurde nicht gefunden.</source>
+        <extracomment>Why a picture file cannot be loaded (the second sentence of an error box).</extracomment>
+        <translation>The file was not found.</translation>
+    </message>
+    <message>
+        <source>Unter diesem Namen liegt keine gewöhnliche Datei.</source>
+        <extracomment>Why a picture file cannot be loaded: the name is a directory, a pipe or a device.</extracomment>
+        <translation>There is no ordinary file of that name.</translation>
+    </message>
+    <message>
+        <source>Die Datei darf nicht gelesen werden.</source>
+        <extracomment>Why a picture file cannot be loaded.</extracomment>
+        <translation>The file may not be read.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß, um angezeigt zu werden.</source>
+        <extracomment>Why a picture file cannot be loaded.</extracomment>
+        <translation>The picture is too large to be shown.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges PNG- oder GIF-Bild.</source>
+        <extracomment>Why a picture file cannot be loaded.</extracomment>
+        <translation>The file is not a valid PNG or GIF picture.</translation>
+    </message>
+    <message>
+        <source>Das Bild „%1“ kann nicht geladen werden. %2</source>
+        <extracomment>An error box: %1 is the picture&apos;s file name, %2 the reason.</extracomment>
+        <translation>The picture “%1” cannot be loaded. %2</translation>
     </message>
 </context>
 </TS>

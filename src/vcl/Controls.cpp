@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -90,6 +91,19 @@ bool TCustomLabel::setLayoutProperty(const QString& key, const LayoutValue& valu
 
 void TCustomLabel::setCaption(const QString& caption)
 {
+    m_context = nullptr;
+    showCaption(caption);
+}
+
+void TCustomLabel::setTranslatedCaption(const char* context, const QString& source)
+{
+    m_context = context;
+    m_source = source;
+    showCaption(QCoreApplication::translate(context, source.toUtf8().constData()));
+}
+
+void TCustomLabel::showCaption(const QString& caption)
+{
     if (caption == text())
         return;
     setText(caption);
@@ -118,6 +132,8 @@ void TCustomLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         fitToText();
+    if (event->type() == QEvent::LanguageChange && m_context)
+        showCaption(QCoreApplication::translate(m_context, m_source.toUtf8().constData()));
     QLabel::changeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include "PictureFiles.h"
 #include "Pixels.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -102,7 +103,8 @@ void TImage::setPicture(const QString& source, Origin origin)
         first = std::move(file.first);
     }
     if (size.isEmpty())  // a layout naming a picture the program lacks
-        throw pictureError(source, QStringLiteral("Das Programm enthält kein solches Bild."));
+        //: Why a picture cannot be shown: the program was built without it.
+        throw pictureError(source, QCoreApplication::translate("vcl", "Das Programm enthält kein solches Bild."));
     // A built-in companion is known to be whole; one beside a file is only
     // a candidate until it has been read.
     QString twice = doubleSizeName(source);
