@@ -45,7 +45,12 @@ const std::array<Himmelskoerper, 7>& katalog()
 
 QString anzeigename(const Himmelskoerper& eintrag)
 {
-    return QCoreApplication::translate("TForm3", eintrag.name.toUtf8().constData());
+    return anzeigename(eintrag.name);
+}
+
+QString anzeigename(const QString& name)
+{
+    return QCoreApplication::translate("TForm3", name.toUtf8().constData());
 }
 
 const Himmelskoerper* katalogSuchen(const QString& name)

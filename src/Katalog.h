@@ -16,8 +16,10 @@ struct Himmelskoerper {
 // In the order the main menu lists them.
 const std::array<Himmelskoerper, 7>& katalog();
 
-// The body's name in the game's language, as the main menu lists it.
+// The body's name in the game's language, as the main menu lists it; the
+// second from its German name.
 QString anzeigename(const Himmelskoerper& eintrag);
+QString anzeigename(const QString& name);
 
 // The first entry whose name in the game's language equals the text
 // exactly, or nullptr.

@@ -9,6 +9,8 @@
 #include "vcl/Grid.h"
 
 class TForm4 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     TForm4();
     ~TForm4() override;
@@ -43,6 +45,9 @@ public:
 
     // The rows of the figures table, in order.
     enum Zeile { Koerper, Landezeit, Aufsetzen, Hoechstens, Verbraucht, Uebrig, Fallschirmzeit, Zuendungen, Note };
+
+protected:
+    void languageChanged() override;
 
 private:
     void fuellen();

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Note</name>
+    <message>
+        <source>sehr gut</source>
+        <translation>very good</translation>
+    </message>
+    <message>
+        <source>gut</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>befriedigend</source>
+        <translation>satisfactory</translation>
+    </message>
+    <message>
+        <source>ausreichend</source>
+        <translation>sufficient</translation>
+    </message>
+    <message>
+        <source>mangelhaft</source>
+        <translation>poor</translation>
+    </message>
+</context>
+<context>
     <name>Sprache</name>
     <message>
         <source>Deutsch</source>
@@ -380,6 +403,168 @@ Unit4.form: Label1 (TLabel), sized to its text, Fixedsys 27 px: Caption</extraco
         <source>Schließen</source>
         <extracomment>Unit4.form: SchliessenKnopf (TButton), 96 x 25 px, Tahoma 11 px: Caption</extracomment>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source> (mit der Konsole)</source>
+        <extracomment>Follows the verdict, after a flight the console changed.</extracomment>
+        <translation> (with the console)</translation>
+    </message>
+    <message>
+        <source>Neuer Bestwert auf %1!</source>
+        <extracomment>%1 is the body.</extracomment>
+        <translation>A new best on %1!</translation>
+    </message>
+    <message>
+        <source>Mit der Konsole geflogen: zählt nicht als Bestwert.</source>
+        <translation>Flown with the console: it does not count as a best.</translation>
+    </message>
+    <message>
+        <source>Höhe in m (links)</source>
+        <extracomment>The chart&apos;s legend: the altitude, on the left scale.</extracomment>
+        <translation>Altitude in m (left)</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit in m/s (rechts)</source>
+        <extracomment>The chart&apos;s legend: the speed, on the right scale.</extracomment>
+        <translation>Speed in m/s (right)</translation>
+    </message>
+    <message>
+        <source>Treibstoff</source>
+        <extracomment>The chart&apos;s legend.</extracomment>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>Fallschirm</source>
+        <extracomment>The chart&apos;s legend: the moment the parachute opened.</extracomment>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>Aufsetzen</source>
+        <extracomment>The chart&apos;s legend: the moment of the touchdown.
+----------
+The speed at the touchdown.</extracomment>
+        <translation>Touchdown</translation>
+    </message>
+    <message>
+        <source>Dieser Flug</source>
+        <translation>This flight</translation>
+    </message>
+    <message>
+        <source>Bestwert</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Himmelskörper</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Landezeit</source>
+        <translation>Landing time</translation>
+    </message>
+    <message>
+        <source>Höchstgeschwindigkeit</source>
+        <translation>Highest speed</translation>
+    </message>
+    <message>
+        <source>Treibstoff verbraucht</source>
+        <translation>Fuel used</translation>
+    </message>
+    <message>
+        <source>Treibstoff übrig</source>
+        <translation>Fuel left</translation>
+    </message>
+    <message>
+        <source>Zeit am Fallschirm</source>
+        <translation>Time on parachute</translation>
+    </message>
+    <message>
+        <source>Zündungen</source>
+        <extracomment>How often the engine was fired: the stretches of thrust.</extracomment>
+        <translation>Burns</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <extracomment>The grade, 1 to 5 as German schools give them.</extracomment>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Zeit s</source>
+        <translation>Time s</translation>
+    </message>
+    <message>
+        <source>Höhe m</source>
+        <translation>Alt. m</translation>
+    </message>
+    <message>
+        <source>v m/s</source>
+        <translation>v m/s</translation>
+    </message>
+    <message>
+        <source>Tank l</source>
+        <translation>Tank l</translation>
+    </message>
+    <message>
+        <source>Schub</source>
+        <translation>Thrust</translation>
+    </message>
+    <message>
+        <source>Schirm</source>
+        <extracomment>The column that tells whether the parachute is out.</extracomment>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>aus</source>
+        <extracomment>The throttle column, while the engine is off.</extracomment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm</source>
+        <extracomment>The CSV file&apos;s header: seven column names, separated by commas, none with a comma of its own.</extracomment>
+        <translation>Time (s),Altitude (m),Speed (m/s),Fuel (l),Throttle,Engine,Parachute</translation>
+    </message>
+    <message>
+        <source>Diagramm speichern</source>
+        <extracomment>The file name the save dialog offers for the chart.</extracomment>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Flugbericht.png</source>
+        <translation>Flight report.png</translation>
+    </message>
+    <message>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Diagramm ließ sich nicht speichern:</source>
+        <extracomment>The file&apos;s name follows on the next line.</extracomment>
+        <translation>The chart could not be saved:</translation>
+    </message>
+    <message>
+        <source>Daten speichern</source>
+        <extracomment>The file name the save dialog offers for the readings.</extracomment>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Flugbericht.csv</source>
+        <translation>Flight report.csv</translation>
+    </message>
+    <message>
+        <source>CSV-Datei (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Daten ließen sich nicht speichern:</source>
+        <extracomment>The file&apos;s name follows on the next line.</extracomment>
+        <translation>The data could not be saved:</translation>
     </message>
 </context>
 <context>
