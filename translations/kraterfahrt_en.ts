@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Flugtasten</name>
+    <message>
+        <source>Schub %1</source>
+        <extracomment>Said when a key moves the throttle: %1 is its step as the scale reads, 0.1 to 2.</extracomment>
+        <translation>Throttle %1</translation>
+    </message>
+    <message>
+        <source>Tastenübersicht</source>
+        <translation>Key overview</translation>
+    </message>
+    <message>
+        <source>Düsenschub an oder aus</source>
+        <translation>Thruster on or off</translation>
+    </message>
+    <message>
+        <source>Düsenschub an</source>
+        <translation>Thruster on</translation>
+    </message>
+    <message>
+        <source>Düsenschub aus</source>
+        <translation>Thruster off</translation>
+    </message>
+    <message>
+        <source>Schub eine Stufe höher</source>
+        <translation>Throttle one step up</translation>
+    </message>
+    <message>
+        <source>Schub eine Stufe niedriger</source>
+        <translation>Throttle one step down</translation>
+    </message>
+    <message>
+        <source>Fallschirm auslösen (unter 100 m/s)</source>
+        <translation>Deploy the parachute (below 100 m/s)</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop (Pause)</source>
+        <translation>Stop (pause)</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Höhe ansagen</source>
+        <translation>Say the altitude</translation>
+    </message>
+    <message>
+        <source>Geschwindigkeit ansagen</source>
+        <translation>Say the speed</translation>
+    </message>
+    <message>
+        <source>Treibstoff ansagen</source>
+        <translation>Say the fuel</translation>
+    </message>
+    <message>
+        <source>Zeit ansagen</source>
+        <translation>Say the time</translation>
+    </message>
+    <message>
+        <source>Höhe, Geschwindigkeit, Treibstoff und Zeit ansagen</source>
+        <translation>Say altitude, speed, fuel and time</translation>
+    </message>
+    <message>
+        <source>Ansagen im Sinkflug an oder aus (mit Bildschirmleser)</source>
+        <translation>Call-outs during the descent on or off (with a screen reader)</translation>
+    </message>
+    <message>
+        <source>Ansagen an</source>
+        <translation>Call-outs on</translation>
+    </message>
+    <message>
+        <source>Ansagen aus</source>
+        <translation>Call-outs off</translation>
+    </message>
+    <message>
+        <source>Ton aus oder an</source>
+        <translation>Sound off or on</translation>
+    </message>
+    <message>
+        <source>Sinkton an oder aus</source>
+        <translation>Descent tone on or off</translation>
+    </message>
+    <message>
+        <source>Flugbericht der letzten Landung zeigen</source>
+        <translation>Show the flight report of the last landing</translation>
+    </message>
+    <message>
+        <source>Diese Tastenübersicht</source>
+        <translation>This key overview</translation>
+    </message>
+</context>
+<context>
     <name>Note</name>
     <message>
         <source>sehr gut</source>
@@ -184,6 +280,11 @@
     <message>
         <source>Treibstoff: %1 l</source>
         <translation>Fuel: %1 l</translation>
+    </message>
+    <message>
+        <source>Treibstoff: %1 %</source>
+        <extracomment>Called out to a screen reader as the fuel passes a mark: %1 is the per cent of a full tank.</extracomment>
+        <translation>Fuel: %1 %</translation>
     </message>
 </context>
 <context>
