@@ -5,6 +5,7 @@
 // sizes itself, stays inside its window and runs into nothing it does not
 // already run into in German.
 #include "Sprache.h"
+#include "scenes.h"
 #include "testsupport.h"
 #include "vcl/Chart.h"
 #include "vcl/Grid.h"
@@ -16,68 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <functional>
-#include <map>
-
 using sprache::Sprache;
 using testsupport::GameWindows;
 
 namespace {
-
-// What the game shows in each state the test puts it in.
-const std::map<QString, std::function<void()>>& scenes()
-{
-    // In the language of the moment, as the list names it.
-    auto flight = [](std::size_t body) {
-        return [body] {
-            testsupport::choose(anzeigename(katalog()[body]));
-            Form3->Button2Click();
-        };
-    };
-    static const auto touchdown = [](double velocity, const char* command) {
-        return [velocity, command] {
-            testsupport::choose(QStringLiteral("Mars"));
-            Form3->Button2Click();
-            Form2->konsoleBefehl = QString::fromLatin1(command);
-            Form1->hoehe = 0.1;
-            Form1->velocity = velocity;
-            Form1->startKnopfClick();
-            Form1->Timer1Timer();
-        };
-    };
-    auto console = [](const char* command) {
-        return [command] {
-            Form2->show();
-            Form2->KonsoleEingabe->setText(QString::fromLatin1(command));
-            Form2->Button1Click();
-        };
-    };
-    static const std::map<QString, std::function<void()>> table = {
-        {"main menu", [] {}},
-        {"no body chosen", [] { Form3->Button2Click(); }},
-        {"flight on the first body", flight(0)},
-        {"flight on the last body", flight(katalog().size() - 1)},
-        {"parachute usable and deployed",
-         [] {
-             testsupport::choose(QStringLiteral("Mars"));
-             Form3->Button2Click();
-             Form1->velocity = 90;
-             Form1->Timer1Timer();
-             Form1->FallschirmKnopfClick();
-         }},
-        {"safe landing", touchdown(5, "")},
-        {"crash", touchdown(500, "")},
-        {"console's miracle", touchdown(500, "win")},
-        {"console accepts", console("fuel")},
-        {"console does not know", console("WIN")},
-        {"report of a landing",
-         [] {
-             touchdown(5, "")();
-             Form1->Timer3Timer();
-         }},
-    };
-    return table;
-}
 
 QString nameOf(const QWidget* widget)
 {
@@ -210,7 +153,7 @@ Look TestTextFit::play(Sprache sprache, const QString& scene)
     sprache::einstellen(sprache);
     GameWindows windows;
     Form3->show();
-    scenes().at(scene)();
+    testsupport::scenes().at(scene)();
     QCoreApplication::processEvents();
     Look look = lookAt({Form3, Form1, Form2, Form4});
     sprache::einstellen(Sprache::Deutsch);
@@ -220,7 +163,7 @@ Look TestTextFit::play(Sprache sprache, const QString& scene)
 void TestTextFit::everyTextFits_data()
 {
     QTest::addColumn<QString>("scene");
-    for (const auto& [name, scene] : scenes())
+    for (const auto& [name, scene] : testsupport::scenes())
         QTest::newRow(qPrintable(name)) << name;
 }
 
