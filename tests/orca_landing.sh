@@ -19,8 +19,8 @@ if [ "$language" = en ]; then
     export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en
     say=([menu]="Main menu" [quit]="Quit" [start]="Start simulation" [help]="Help" [bodies]="Celestial body"
          [moon]="Moon" [window]="Mars landing simulation" [throttle]="Throttle 0.%s" [full]="Throttle 1.0"
-         [command]="Command" [enter]="Enter" [accepted]="Command accepted!" [verdict]="The lander has"
-         [safe]="The lander has landed safely." [mark]="Altitude: 40,000 m")
+         [command]="Command" [enter]="Enter" [accepted]="Command accepted!" [verdict]="The lander "
+         [safe]="The lander landed safely." [mark]="Altitude: 40,000 m")
 else
     export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
     say=([menu]="Hauptmenü" [quit]="Beenden" [start]="Starten" [help]="Hilfe" [bodies]="Himmelskörper"

@@ -342,12 +342,12 @@ void E2eTest::touchdownVerdictIsShown_data()
 
     // "height" drops the craft to the ground at its full descent speed.
     QTest::newRow("height at 1000 m/s with thruster on crashes")
-        << QStringLiteral("height") << true << words(meldungAbsturz, "The lander has crashed.");
+        << QStringLiteral("height") << true << words(meldungAbsturz, "The lander crashed.");
     // "win" stops the craft on the ground; the next step's touchdown comes
     // at one step of gravity, far below the 15 m/s limit. A running thruster
     // would lift it off again.
     QTest::newRow("win from standstill with thruster off lands")
-        << QStringLiteral("win") << false << words(meldungSicher, "The lander has landed safely.");
+        << QStringLiteral("win") << false << words(meldungSicher, "The lander landed safely.");
 }
 
 void E2eTest::touchdownVerdictIsShown()

@@ -127,14 +127,14 @@ void TestEnglish::touchdownVerdicts_data()
     // What Meldung says, one text after the other, from the start.
     QTest::addColumn<QStringList>("said");
     const QString luck = QStringLiteral("Good luck!");
-    const QString safe = QStringLiteral("The lander has landed safely.");
-    const QString crash = QStringLiteral("The lander has crashed.");
+    const QString safe = QStringLiteral("The lander landed safely.");
+    const QString crash = QStringLiteral("The lander crashed.");
     QTest::newRow("gentle") << QString() << 5.0 << QStringList{luck, safe};
     QTest::newRow("hard") << QString() << 500.0 << QStringList{luck, crash};
     // The miracle stops the lander on the ground, where the next step
     // lands it safely.
     QTest::newRow("win") << QStringLiteral("win") << 500.0
-                         << QStringList{luck, QStringLiteral("The lander has landed safely, as if by a miracle!"), safe};
+                         << QStringList{luck, QStringLiteral("A miracle: landed safely!"), safe};
     QTest::newRow("height") << QStringLiteral("height") << 1000.0 << QStringList{luck, crash};
 }
 
@@ -196,7 +196,7 @@ void TestEnglish::reportAndItsFile()
     testsupport::scenes().at(QStringLiteral("report of a landing"))();
     QVERIFY(Form4 && Form4->isVisible());
     QCOMPARE(Form4->caption(), QStringLiteral("Flight report"));
-    QCOMPARE(Form4->ausgabeUrteil->caption(), QStringLiteral("Mars: The lander has landed safely."));
+    QCOMPARE(Form4->ausgabeUrteil->caption(), QStringLiteral("Mars: The lander landed safely."));
     QCOMPARE(Form4->Kennzahlen->cell(0, 0), QStringLiteral("Body"));
     QVERIFY2(Form4->Kennzahlen->cell(TForm4::Note, 1)
                  .contains(

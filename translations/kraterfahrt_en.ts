@@ -243,17 +243,17 @@
     <message>
         <source>Die Raumfähre ist sicher gelandet.</source>
         <extracomment>The verdict on a touchdown at 15 m/s or less.</extracomment>
-        <translation>The lander has landed safely.</translation>
+        <translation>The lander landed safely.</translation>
     </message>
     <message>
         <source>Die Raumfähre ist abgestürzt.</source>
         <extracomment>The verdict on a touchdown above 15 m/s.</extracomment>
-        <translation>The lander has crashed.</translation>
+        <translation>The lander crashed.</translation>
     </message>
     <message>
         <source>Die Fähre ist auf wundersamer Weise sicher gelandet!</source>
         <extracomment>The verdict when the console&apos;s &quot;win&quot; has set the lander down.</extracomment>
-        <translation>The lander has landed safely, as if by a miracle!</translation>
+        <translation>A miracle: landed safely!</translation>
     </message>
     <message>
         <source>Fallschirm ausgefahren</source>
