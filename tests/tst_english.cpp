@@ -206,7 +206,7 @@ void TestEnglish::reportAndItsFile()
     const QString csv = dir.filePath(QStringLiteral("flight.csv"));
     QVERIFY(Form4->datenSpeichern(csv));
     QFile file(csv);
-    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(file.readLine(), QByteArray("Time (s),Altitude (m),Speed (m/s),Fuel (l),Throttle,Engine,Parachute\n"));
 }
 

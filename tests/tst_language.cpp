@@ -208,11 +208,16 @@ void TestLanguage::menuChoiceChangesEveryWindowAtOnce()
     windows = std::make_unique<GameWindows>();
     QCOMPARE(Form3->SprachAuswahl->currentIndex(), int(Wahl::Englisch));
     chooseLanguage(Wahl::System);
-    // The tests run where no language is set.
-    QCOMPARE(sprache::aktuell(), Sprache::Deutsch);
-    QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
-    QCOMPARE(Form3->Image2->grab().toImage(), germanEmblem);
     QCOMPARE(sprache::gespeichert(), Wahl::System);
+    // The tests run where no language is set, or (under Wine, which has no
+    // such thing) in English.
+    QCOMPARE(sprache::aktuell(), sprache::ausSystem(QLocale::system().uiLanguages()));
+    if (sprache::aktuell() == Sprache::Deutsch) {
+        QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
+        QCOMPARE(Form3->Image2->grab().toImage(), germanEmblem);
+    } else {
+        QCOMPARE(Form3->caption(), QStringLiteral("Main menu"));
+    }
 }
 
 void TestLanguage::menuListComesLastInTheTabOrder()
