@@ -225,8 +225,12 @@ void TestEnglish::errorBox()
 void TestEnglish::noGermanAnywhere_data()
 {
     QTest::addColumn<QString>("scene");
-    for (const auto& [name, scene] : testsupport::scenes())
-        QTest::newRow(qPrintable(name)) << name;
+    // Or in German, and English chosen in the main menu once there.
+    QTest::addColumn<bool>("switched");
+    for (const auto& [name, scene] : testsupport::scenes()) {
+        QTest::newRow(qPrintable(name)) << name << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(", then English chosen"))) << name << true;
+    }
 }
 
 // Every window on screen, walked as a screen reader walks it, and every
@@ -234,10 +238,25 @@ void TestEnglish::noGermanAnywhere_data()
 void TestEnglish::noGermanAnywhere()
 {
     QFETCH(QString, scene);
+    QFETCH(bool, switched);
     static const QStringList german = germanWords();
     QVERIFY(german.size() > 50);
+    if (switched) {
+        m_windows.reset();
+        sprache::einstellen(sprache::Sprache::Deutsch);
+        m_windows = std::make_unique<GameWindows>();
+        vcl::FormatSettings() = vcl::TFormatSettings::system();
+    }
     Form3->show();
     testsupport::scenes().at(scene)();
+    if (switched) {
+        QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
+        vcl::TComboBox* list = Form3->SprachAuswahl;
+        list->setCurrentIndex(int(sprache::Wahl::Englisch));
+        emit list->activated(list->currentIndex());
+        sprache::speichern(sprache::Wahl::System);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCoreApplication::processEvents();
 
     QStringList texts;
