@@ -1,7 +1,13 @@
-# Stops the build when a catalogue, as lupdate has just brought it up to
-# date with the code (CATALOGUE, a copy of SOURCE), holds an entry that is
-# not translated yet, or one the code and the layouts no longer have.
-#   cmake -DCATALOGUE=<copy.ts> -DSOURCE=<translations/x.ts> -P CheckTranslation.cmake
+# Stops the build when a catalogue, brought up to date with the code by
+# lupdate (in CATALOGUE, a copy of SOURCE), holds an entry that is not
+# translated yet, or one the code and the layouts no longer have.
+#   cmake -DCATALOGUE=<copy.ts> -DSOURCE=<translations/x.ts> -DSOURCES=<list file>
+#         -DLUPDATE=<lupdate> -DOPTIONS=<its options> -P CheckTranslation.cmake
+file(STRINGS ${SOURCES} sources)
+execute_process(COMMAND ${LUPDATE} -silent ${OPTIONS} ${sources} -ts ${CATALOGUE} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "lupdate failed on ${CATALOGUE}")
+endif()
 file(STRINGS ${CATALOGUE} lines ENCODING UTF-8)
 set(source "")
 set(context "")

@@ -45,6 +45,7 @@ add_dependencies(kraterfahrt_core_lupdate layout_texts)
 # The check: lupdate run over a copy of each catalogue must leave no entry
 # unfinished, and find none that the code and the layouts no longer have.
 set(check_dir ${CMAKE_CURRENT_BINARY_DIR}/translationcheck)
+file(GENERATE OUTPUT ${check_dir}/sources.txt CONTENT "$<JOIN:${translated_sources},\n>\n")
 set(checked)
 foreach(ts IN LISTS ts_files)
     get_filename_component(name ${ts} NAME)
@@ -52,8 +53,8 @@ foreach(ts IN LISTS ts_files)
         OUTPUT ${check_dir}/${name}.checked
         COMMAND ${CMAKE_COMMAND} -E make_directory ${check_dir}
         COMMAND ${CMAKE_COMMAND} -E copy ${ts} ${check_dir}/${name}
-        COMMAND Qt6::lupdate -silent ${lupdate_options} ${translated_sources} -ts ${check_dir}/${name}
-        COMMAND ${CMAKE_COMMAND} -DCATALOGUE=${check_dir}/${name} -DSOURCE=${ts}
+        COMMAND ${CMAKE_COMMAND} -DCATALOGUE=${check_dir}/${name} -DSOURCE=${ts} -DSOURCES=${check_dir}/sources.txt
+                -DLUPDATE=$<TARGET_FILE:Qt6::lupdate> "-DOPTIONS=${lupdate_options}"
                 -P ${PROJECT_SOURCE_DIR}/cmake/CheckTranslation.cmake
         COMMAND ${CMAKE_COMMAND} -E touch ${check_dir}/${name}.checked
         DEPENDS ${ts} ${translated_sources} layout_texts ${PROJECT_SOURCE_DIR}/cmake/CheckTranslation.cmake
