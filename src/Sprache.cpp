@@ -18,8 +18,13 @@ namespace {
 
 const QString einstellung = QStringLiteral("sprache");
 // Qt's own catalogues that hold texts the game shows: its dialogs and
-// buttons, and the sound system's messages.
-const QStringList qtKataloge = {QStringLiteral("qtbase"), QStringLiteral("qtmultimedia")};
+// buttons, and the sound system's messages where Qt's sound system plays.
+const QStringList qtKataloge = {
+    QStringLiteral("qtbase"),
+#ifdef KRATERFAHRT_QT_MULTIMEDIA
+    QStringLiteral("qtmultimedia"),
+#endif
+};
 
 Sprache g_aktuell = Sprache::Deutsch;
 std::vector<std::unique_ptr<QTranslator>> g_uebersetzer;
