@@ -27,6 +27,8 @@ change_template(";Languages\n\n(  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*\
   !define MUI_LANGDLL_REGISTRY_ROOT \"SHCTX\"
   !define MUI_LANGDLL_REGISTRY_KEY \"${registry_key}\"
   !define MUI_LANGDLL_REGISTRY_VALUENAME \"Installer Language\"
+  !define MUI_LANGDLL_WINDOWTITLE \"@CPACK_NSIS_PACKAGE_NAME@\"
+  !define MUI_LANGDLL_INFO \"Sprache / Language\"
   !insertmacro MUI_LANGUAGE \"English\"
   !insertmacro MUI_LANGUAGE \"German\"
   LangString KraterfahrtInstalled \${LANG_ENGLISH} \"@CPACK_NSIS_PACKAGE_NAME@ is already installed.$\\\\n$\\\\nDo you want to uninstall the old version before installing the new one?\"
