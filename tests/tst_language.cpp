@@ -8,6 +8,8 @@
 #include "testsupport.h"
 #include "vcl/Shell.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -34,6 +36,8 @@ private slots:
     void menuListComesLastInTheTabOrder();
     void helpInTheGamesLanguage_data();
     void helpInTheGamesLanguage();
+    void qtsOwnButtonsInTheGamesLanguage_data();
+    void qtsOwnButtonsInTheGamesLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_store;
@@ -250,6 +254,31 @@ void TestLanguage::helpInTheGamesLanguage()
     QCOMPARE(QFileInfo(opened.first()).fileName(), file);
     // The run directory, where the tests run, holds it.
     QVERIFY2(QFileInfo::exists(opened.first()), qPrintable(opened.first()));
+}
+
+void TestLanguage::qtsOwnButtonsInTheGamesLanguage_data()
+{
+    QTest::addColumn<Sprache>("sprache");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("save");
+    // From Qt's own catalogue (qt6-translations-l10n) in German; Qt's own
+    // words in English.
+    QTest::newRow("German") << Sprache::Deutsch << "Abbrechen"
+                            << "Speichern";
+    QTest::newRow("English") << Sprache::Englisch << "Cancel"
+                             << "Save";
+}
+
+// What the report's save dialogs and message boxes are made of.
+void TestLanguage::qtsOwnButtonsInTheGamesLanguage()
+{
+    QFETCH(Sprache, sprache);
+    QFETCH(QString, cancel);
+    QFETCH(QString, save);
+    sprache::einstellen(sprache);
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), save);
 }
 
 QTEST_MAIN(TestLanguage)
