@@ -61,11 +61,11 @@ void TForm3::Button2Click()
 {
     if (katalogSuchen(PlanetenAuswahl->text())) {
         Form1->show();
-        m_meldung = QT_TR_NOOP("Simulationsprogramm gestartet");
+        ProblemAusgabe->setTranslatedCaption("TForm3", QString::fromUtf8(QT_TR_NOOP("Simulationsprogramm gestartet")));
     } else {
-        m_meldung = QT_TR_NOOP("Kein gültiger Planet ausgewählt!");
+        ProblemAusgabe->setTranslatedCaption("TForm3",
+                                             QString::fromUtf8(QT_TR_NOOP("Kein gültiger Planet ausgewählt!")));
     }
-    ProblemAusgabe->setCaption(tr(m_meldung));
     Form1->startwerteLaden();
     ausgeben();
     Form1->fallschirmZuruecksetzen();
@@ -138,8 +138,6 @@ void TForm3::languageChanged()
 {
     //: The main menu's emblem, drawn with its words in this language: the English one is emblem-en.pixels.
     Image2->setBuiltInPicture(tr("emblem.pixels"));
-    if (m_meldung)
-        ProblemAusgabe->setCaption(tr(m_meldung));
     if (m_angewandt)
         Form1->PlanetAnzeige->setAccessibleName(anzeigename(*m_angewandt));
     if (PlanetenAuswahl->currentIndex() >= 0)

@@ -64,8 +64,6 @@ protected:
 private:
     // The simulation window named after the chosen body.
     void titelSetzen(const QString& text);
-    // What the Start button last reported, untranslated; none before it is pressed.
-    const char* m_meldung = nullptr;
     // The body whose picture the simulation window shows; none before one loads.
     const Himmelskoerper* m_angewandt = nullptr;
 };
