@@ -131,8 +131,9 @@ kill "$game" 2>/dev/null
 [ -n "$menu" ] || { echo "FAIL: no English main menu"; exit 1; }
 ENGLISH
 mkdir "$out/elsewhere"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$out/play.sh" "$root/usr/games/kraterfahrt" "$out/elsewhere" "$wm_class" \
+# A settings store of its own: no language chosen by whoever runs this.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$out/config
+LANGUAGE=de xvfb-run -a -s "-screen 0 1280x1024x24" bash "$out/play.sh" "$root/usr/games/kraterfahrt" "$out/elsewhere" "$wm_class" \
     || fail "the unpacked package does not play from another directory"
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$out/english.sh" "$root/usr/games/kraterfahrt" "$out/elsewhere" \
     || fail "the unpacked package does not play in English"
