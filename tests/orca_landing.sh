@@ -148,14 +148,14 @@ for i in $(seq 200); do
     grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]" "$log" && break
     sleep 0.1
 done
-grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" ||
-    fail "Orca did not follow the main menu's first focus to Beenden"
+grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]" "$log" ||
+    fail "Orca did not follow the main menu's first focus to ${say[quit]}"
 # And until a key reaches Orca through the game, as each key later must:
 # a harmless one (Shift), whose name Orca echoes once it has it.
 echoed=
 for i in 1 2 3 4 5; do
     since_now; xdotool key Shift_L
-    listen "Umschalt\|Shift" 5 && echoed=1 && break
+    listen "Umschalt\|[Ss]hift" 5 && echoed=1 && break
     echo "Orca did not echo Shift, try $i"
 done
 [ -n "$echoed" ] || fail "no key reached Orca through the game: Shift was never echoed"
