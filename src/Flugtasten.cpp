@@ -4,6 +4,7 @@
 #include "Sound.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -126,6 +127,10 @@ const std::vector<Flugtaste> tabelle = {
                              f.ausgabeTreibstoff->caption(), f.ausgabeZeit->caption()}
                      .join(QStringLiteral(", ")));
      }},
+    {{QKeySequence(Qt::Key_L)},
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Vorhergesagte Aufsetzgeschwindigkeit ansagen (Übung)")),
+     [](TForm1& f) -> QWidget* { return f.ausgabeVorhersage; },
+     [](Flugtasten& k) { k.sagen(k.form.ausgabeVorhersage->caption()); }},
     {{QKeySequence(Qt::Key_N)},
      QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Ansagen im Sinkflug an oder aus (mit Bildschirmleser)")),
      [](TForm1&) -> QWidget* { return nullptr; },

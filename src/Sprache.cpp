@@ -155,4 +155,12 @@ Sprache aktuell()
     return g_aktuell;
 }
 
+QString vorab(const char* context, const char* text)
+{
+    static const std::unique_ptr<QTranslator> katalog =
+        fuer(gespeichert()) == Sprache::Englisch ? laden(QStringLiteral(":/i18n/kraterfahrt_en.qm"), true) : nullptr;
+    const QString uebersetzt = katalog ? katalog->translate(context, text) : QString();
+    return uebersetzt.isEmpty() ? QString::fromUtf8(text) : uebersetzt;
+}
+
 }  // namespace sprache

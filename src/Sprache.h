@@ -36,6 +36,11 @@ void speichern(Wahl wahl);
 Sprache einstellen(Sprache sprache, const QString& katalog = {});
 Sprache aktuell();
 
+// A text of the game's catalogue in the language the game is about to
+// speak, before there is an application to install translators in (the
+// command line's answers): `text` as tr() in `context` finds it.
+QString vorab(const char* context, const char* text);
+
 // The language's code, "de" or "en".
 QString kuerzel(Sprache sprache);
 

@@ -74,6 +74,8 @@ TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("Timer3"), Timer3);
     field(QStringLiteral("Timer2"), Timer2);
+    field(QStringLiteral("ausgabeVorhersage"), ausgabeVorhersage);
+    field(QStringLiteral("ausgabeGrenze"), ausgabeGrenze);
 
     handler(QStringLiteral("FormCreate"), &TForm1::FormCreate);
     handler(QStringLiteral("startKnopfClick"), &TForm1::startKnopfClick);
@@ -106,7 +108,8 @@ void TForm1::languageChanged()
 
 void TForm1::startwerteLaden()
 {
-    lander::Zustand::startwerteLaden();
+    regeln = regelnFuerStart;
+    lander::Zustand::startwerteLaden(regeln);
     emit startwerteGeladen();
 }
 
@@ -256,7 +259,7 @@ void berechnen()
 {
     TForm1& f = *Form1;
     Fenster fenster{f};
-    f.m_letzterSchritt = lander::schritt(f, fenster);
+    f.m_letzterSchritt = lander::schritt(f, fenster, f.regeln);
 }
 
 // The fuel as a whole percentage of a full tank, truncated. Fuel is
@@ -278,7 +281,11 @@ void ausgeben()
     //: Arial Narrow 11 px, beside the dial: keep it short.
     f.ausgabeGeschwindigkeit->setCaption(
         TForm1::tr("Geschw.: %1 m/s").arg(FormatFloat(musterGeschwindigkeit, f.velocity)));
-    f.ausgabeTreibstoff->setCaption(TForm1::tr("Treibstoff: %1 l").arg(FormatFloat(musterTreibstoff, f.treibstoff)));
+    if (!f.regeln.tankUnbegrenzt)
+        f.ausgabeTreibstoff->setCaption(
+            TForm1::tr("Treibstoff: %1 l").arg(FormatFloat(musterTreibstoff, f.treibstoff)));
+    else
+        f.ausgabeTreibstoff->setCaption(TForm1::tr("Treibstoff: unbegrenzt"));
     if (f.hoehe > 0)
         zeigen(f.Meldung, meldungGlueck);
     f.TreibstoffAnzeige->setPosition(vcl::TruncClamped(f.treibstoff));

@@ -28,6 +28,11 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Button4"), Button4);
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("TonBox"), TonBox);
+    field(QStringLiteral("SpielartAuswahl"), SpielartAuswahl);
+    field(QStringLiteral("SpielartText"), SpielartText);
+    field(QStringLiteral("SpielartHinweis"), SpielartHinweis);
+    field(QStringLiteral("LaufbahnKnopf"), LaufbahnKnopf);
+    field(QStringLiteral("SpeicherHinweis"), SpeicherHinweis);
     field(QStringLiteral("Sprachlabel"), Sprachlabel);
     field(QStringLiteral("SprachAuswahl"), SprachAuswahl);
 
@@ -39,6 +44,8 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("PlanetenAuswahlChange"), &TForm3::PlanetenAuswahlChange);
     handler(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
     handler(QStringLiteral("TonBoxClick"), &TForm3::TonBoxClick);
+    handler(QStringLiteral("SpielartAuswahlChange"), &TForm3::SpielartAuswahlChange);
+    handler(QStringLiteral("LaufbahnKnopfClick"), &TForm3::LaufbahnKnopfClick);
     handler(QStringLiteral("SprachAuswahlChange"), &TForm3::SprachAuswahlChange);
 }
 
@@ -59,6 +66,16 @@ void TForm3::Button1Click()
 
 void TForm3::Button2Click()
 {
+    // A way to play may hold the start back before anything changes: a
+    // stage not yet open, another body than the day's. The free flight
+    // never does.
+    if (startSperre) {
+        const QString grund = startSperre();
+        if (!grund.isEmpty()) {
+            ProblemAusgabe->setCaption(grund);
+            return;
+        }
+    }
     if (katalogSuchen(PlanetenAuswahl->text())) {
         Form1->show();
         ProblemAusgabe->setTranslatedCaption("TForm3", QString::fromUtf8(QT_TR_NOOP("Simulationsprogramm gestartet")));
@@ -93,6 +110,7 @@ void TForm3::PlanetenAuswahlChange()
     Form1->resetKnopf->setVisible(true);
     Form1->startKnopf->setVisible(true);
     titelSetzen(text);
+    emit koerperGewaehlt();
 }
 
 void TForm3::titelSetzen(const QString& text)
@@ -142,4 +160,15 @@ void TForm3::languageChanged()
         Form1->PlanetAnzeige->setAccessibleName(anzeigename(*m_angewandt));
     if (PlanetenAuswahl->currentIndex() >= 0)
         titelSetzen(PlanetenAuswahl->text());
+    emit spracheGewechselt();
+}
+
+void TForm3::SpielartAuswahlChange()
+{
+    emit spielartGewaehlt(SpielartAuswahl->currentIndex());
+}
+
+void TForm3::LaufbahnKnopfClick()
+{
+    emit laufbahnZuruecksetzenGewuenscht();
 }

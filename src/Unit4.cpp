@@ -5,7 +5,11 @@
 #include "Unit1.h"
 #include "vcl/Format.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -57,11 +61,15 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("BildKnopf"), BildKnopf);
     field(QStringLiteral("DatenKnopf"), DatenKnopf);
     field(QStringLiteral("SchliessenKnopf"), SchliessenKnopf);
+    field(QStringLiteral("ausgabeSpielart"), ausgabeSpielart);
+    field(QStringLiteral("ausgabeWeiter"), ausgabeWeiter);
+    field(QStringLiteral("KopierenKnopf"), KopierenKnopf);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
     handler(QStringLiteral("DatenKnopfClick"), &TForm4::DatenKnopfClick);
     handler(QStringLiteral("SchliessenKnopfClick"), &TForm4::SchliessenKnopfClick);
+    handler(QStringLiteral("KopierenKnopfClick"), &TForm4::KopierenKnopfClick);
 }
 
 TForm4::~TForm4()
@@ -75,20 +83,28 @@ TForm4::~TForm4()
 
 void TForm4::FormCreate()
 {
+    KopierenKnopf->setCaption(tr("Ergebnis kopieren"));
+    auto* kopieren = new QShortcut(QKeySequence::Copy, this);
+    kopieren->setContext(Qt::WindowShortcut);
+    connect(kopieren, &QShortcut::activated, this, [this] { vcl::dispatch([this] { KopierenKnopfClick(); }); });
     fuellen();
 }
 
 void TForm4::languageChanged()
 {
+    KopierenKnopf->setCaption(tr("Ergebnis kopieren"));
+    if (m_wertung.texte)
+        m_wertung.texte(m_wertung);
     fuellen();
 }
 
-void TForm4::berichten(const Flugschreiber& flug, const QString& koerper)
+void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung)
 {
     m_flug = flug;
     m_koerper = koerper;
-    m_auswertung = auswerten(m_flug);
-    m_neuerBestwert = bestwertMelden(koerper, m_auswertung);
+    m_wertung = wertung;
+    m_auswertung = auswerten(m_flug, wertung.grenze);
+    m_neuerBestwert = bestwertMelden(koerper, m_auswertung, wertung.ablage);
     fuellen();
     show();
     platzieren();
@@ -114,8 +130,15 @@ void TForm4::fuellen()
         ausgabeBestwert->setCaption(tr("Neuer Bestwert auf %1!").arg(koerper));
     else if (gelandet && a.konsole)
         ausgabeBestwert->setCaption(tr("Mit der Konsole geflogen: zählt nicht als Bestwert."));
+    else if (gelandet && a.urteil == Auswertung::Urteil::Sicher)
+        ausgabeBestwert->setCaption(m_wertung.ohneBestwert);
     else
         ausgabeBestwert->setCaption(QString());
+    //: The report's title in a way to play: %1 names it.
+    setCaption(m_wertung.spielart.isEmpty() ? tr("Flugbericht") : tr("Flugbericht – %1").arg(m_wertung.spielart));
+    ausgabeSpielart->setCaption(gelandet ? m_wertung.text : QString());
+    ausgabeWeiter->setCaption(gelandet ? m_wertung.weiter : QString());
+    KopierenKnopf->setVisible(gelandet && !m_wertung.zeile.isEmpty());
 
     // The chart.
     const auto& punkte = m_flug.punkte();
@@ -138,9 +161,8 @@ void TForm4::fuellen()
                             std::move(geschwindigkeiten));
         //: The chart's legend.
         Diagramm->addSeries(tr("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
-        Diagramm->setLevel(vcl::TChart::Right, lander::sichereGeschwindigkeit, farbeSicher,
-                           vcl::FormatFloat(QStringLiteral("0"), lander::sichereGeschwindigkeit)
-                               + QStringLiteral(" m/s"));
+        Diagramm->setLevel(vcl::TChart::Right, m_wertung.grenze, farbeSicher,
+                           vcl::FormatFloat(QStringLiteral("0"), m_wertung.grenze) + QStringLiteral(" m/s"));
         const double schritt = lander::schrittDauer * double(m_flug.abstand());
         bool schirm = false;
         for (std::size_t i = 0; i < punkte.size(); ++i) {
@@ -157,7 +179,8 @@ void TForm4::fuellen()
     Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
 
     // The figures, this flight beside the body's best.
-    const std::optional<Bestwert> best = gelandet ? bestwertLesen(m_koerper) : std::nullopt;
+    const std::optional<Bestwert> best =
+        gelandet && !m_wertung.ablage.isEmpty() ? bestwertLesen(m_koerper, m_wertung.ablage) : std::nullopt;
     // The figures' columns are about 110 px wide (Tahoma 11 px).
     Kennzahlen->setTable({QString(), tr("Dieser Flug"), tr("Bestwert")}, gelandet ? Note + 1 : 0,
                          [this, best, koerper](int row, int column) -> QString {
@@ -310,4 +333,10 @@ void TForm4::DatenKnopfClick()
 void TForm4::SchliessenKnopfClick()
 {
     close();
+}
+
+void TForm4::KopierenKnopfClick()
+{
+    if (KopierenKnopf->isVisible() && !m_wertung.zeile.isEmpty())
+        QGuiApplication::clipboard()->setText(m_wertung.zeile);
 }

@@ -39,6 +39,14 @@ inline const std::map<QString, std::function<void()>>& scenes()
             Form2->Button1Click();
         };
     };
+    // A way to play chosen in the menu, then what is done in it.
+    auto way = [](Spielart art, std::function<void()> then) {
+        return [art, then] {
+            Form3->SpielartAuswahl->setCurrentIndex(int(art));
+            emit Form3->SpielartAuswahl->activated(int(art));
+            then();
+        };
+    };
     static const std::map<QString, std::function<void()>> table = {
         {"main menu", [] {}},
         {"no body chosen", [] { Form3->Button2Click(); }},
@@ -64,6 +72,17 @@ inline const std::map<QString, std::function<void()>>& scenes()
              QVERIFY(QTest::qWaitForWindowActive(Form1));
              QTest::keyClick(Form1->resetKnopf, Qt::Key_F1);
          }},
+        {"training flight", way(Spielart::Uebung, flight(0))},
+        {"campaign's first stage", way(Spielart::Laufbahn, [] { Form3->Button2Click(); })},
+        {"daily challenge's report", way(Spielart::Tagesaufgabe,
+                                         [] {
+                                             Form3->Button2Click();
+                                             Form1->hoehe = 0.1;
+                                             Form1->velocity = 1;
+                                             Form1->startKnopfClick();
+                                             Form1->Timer1Timer();
+                                             Form1->Timer3Timer();
+                                         })},
         {"report of a landing",
          [] {
              touchdown(5, "")();

@@ -4,6 +4,7 @@
 // in is left on screen or in what a screen reader reads. CTest runs it
 // with LANGUAGE=en and an American LANG.
 #include "Settings.h"
+#include "Spielstand.h"
 #include "Sprache.h"
 #include "scenes.h"
 #include "testsupport.h"
@@ -86,19 +87,23 @@ private slots:
     void noGermanAnywhere();
 
 private:
-    QTemporaryDir m_store;
+    std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<GameWindows> m_windows;
 };
 
 void TestEnglish::initTestCase()
 {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store.path());
+    m_store = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
     // As the program starts: the desktop's language, nothing chosen.
     QCOMPARE(sprache::einstellen(sprache::fuer(sprache::gespeichert())), sprache::Sprache::Englisch);
 }
 
 void TestEnglish::init()
 {
+    // Each case a new player's: nothing chosen, nothing won, no day's result.
+    m_store = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
     m_windows = std::make_unique<GameWindows>();
     // The desktop's own separators, where the other tests pin German ones.
     vcl::FormatSettings() = vcl::TFormatSettings::system();
@@ -272,10 +277,13 @@ void TestEnglish::noGermanAnywhere()
                     if (const QString text = widget->property(property).toString(); !text.isEmpty())
                         texts << name + u'.' + widget->objectName() + QStringLiteral(": ") + text;
     }
+    // The day's result is kept as its first flight wrote it, in that
+    // flight's language: it is a record, and stays one.
+    const std::optional<QString> kept = switched ? tagesergebnis(QDate::currentDate()) : std::nullopt;
     QStringList found;
     for (const QString& text : std::as_const(texts))
         for (const QString& words : german)
-            if (holds(text.section(QStringLiteral(": "), 1), words))
+            if (holds(text.section(QStringLiteral(": "), 1), words) && !(kept && text.endsWith(*kept)))
                 found << QStringLiteral("%1 (German \"%2\")").arg(text, words);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     QVERIFY(texts.size() > 10);

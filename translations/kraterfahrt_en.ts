@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Befehlszeile</name>
+    <message>
+        <source>%1 braucht einen Wert</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>unbekannte Spielart „%1“ (erlaubt: %2)</source>
+        <translation>unknown way to play “%1” (allowed: %2)</translation>
+    </message>
+    <message>
+        <source>„%1“ ist kein Datum der Form JJJJ-MM-TT</source>
+        <translation>“%1” is not a date of the form YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <source>--challenge gilt nur für die Tagesaufgabe (--mode daily)</source>
+        <translation>--challenge is for the daily challenge only (--mode daily)</translation>
+    </message>
+    <message>
+        <source>Aufruf: kraterfahrt [--mode free|training|campaign|daily] [--challenge JJJJ-MM-TT]
+
+  --mode free        Freier Flug (so startet das Spiel sonst)
+  --mode training    Übung: unbegrenzter Treibstoff, Vorhersage
+  --mode campaign    Laufbahn durch die sieben Himmelskörper
+  --mode daily       Tagesaufgabe von heute
+  --challenge DATUM  Tagesaufgabe dieses Tages
+  --help             diese Hilfe
+
+Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie sich.
+</source>
+        <translation>Usage: kraterfahrt [--mode free|training|campaign|daily] [--challenge YYYY-MM-DD]
+
+  --mode free        Free flight (how the game starts otherwise)
+  --mode training    Training: unlimited fuel, prediction
+  --mode campaign    Campaign through the seven bodies
+  --mode daily       Today&apos;s daily challenge
+  --challenge DATE   The daily challenge of that day
+  --help             this help
+
+The way to play holds for this start only; chosen in the main menu, the game remembers it.
+</translation>
+    </message>
+</context>
+<context>
     <name>Flugtasten</name>
     <message>
         <source>Schub %1</source>
@@ -96,6 +139,10 @@
         <source>Diese Tastenübersicht</source>
         <translation>This key overview</translation>
     </message>
+    <message>
+        <source>Vorhergesagte Aufsetzgeschwindigkeit ansagen (Übung)</source>
+        <translation>Say the predicted touchdown speed (training)</translation>
+    </message>
 </context>
 <context>
     <name>Note</name>
@@ -118,6 +165,171 @@
     <message>
         <source>mangelhaft</source>
         <translation>poor</translation>
+    </message>
+</context>
+<context>
+    <name>Spielart</name>
+    <message>
+        <source>Freier Flug</source>
+        <translation>Free flight</translation>
+    </message>
+    <message>
+        <source>Übung</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Laufbahn</source>
+        <translation>Campaign</translation>
+    </message>
+    <message>
+        <source>Tagesaufgabe</source>
+        <translation>Daily challenge</translation>
+    </message>
+</context>
+<context>
+    <name>Spielleitung</name>
+    <message>
+        <source>Stufe %1: %2, sicher bis %3 m/s</source>
+        <translation>Stage %1: %2, safe up to %3 m/s</translation>
+    </message>
+    <message>
+        <source>Beschädigter Spielstand verworfen: %1</source>
+        <translation>Damaged saved game discarded: %1</translation>
+    </message>
+    <message>
+        <source>Spielart</source>
+        <translation>Way to play</translation>
+    </message>
+    <message>
+        <source>Laufbahn zurücksetzen</source>
+        <translation>Reset campaign</translation>
+    </message>
+    <message>
+        <source>Sicher bis %1 m/s</source>
+        <translation>Safe up to %1 m/s</translation>
+    </message>
+    <message>
+        <source>Stufe %1 ist noch gesperrt.</source>
+        <translation>Stage %1 is still locked.</translation>
+    </message>
+    <message>
+        <source>Ziel der Aufgabe: %1</source>
+        <translation>The challenge&apos;s target: %1</translation>
+    </message>
+    <message>
+        <source>Laufbahn, Stufe %1 von %2</source>
+        <translation>Campaign, stage %1 of %2</translation>
+    </message>
+    <message>
+        <source>Tagesaufgabe %1</source>
+        <translation>Daily challenge %1</translation>
+    </message>
+    <message>
+        <source>Übung: unbegrenzter Treibstoff</source>
+        <translation>Training: unlimited fuel</translation>
+    </message>
+    <message>
+        <source>Vorhersage mit L; zählt nicht als Bestwert.</source>
+        <translation>Prediction with L; does not count as a best.</translation>
+    </message>
+    <message>
+        <source>Laufbahn: %1 von %2 Stufen geschafft</source>
+        <translation>Campaign: %1 of %2 stages won</translation>
+    </message>
+    <message>
+        <source>Stufe %1 geschafft – weiter: Stufe %2, %3</source>
+        <translation>Stage %1 won – next: stage %2, %3</translation>
+    </message>
+    <message>
+        <source>Alle %1 Stufen geschafft!</source>
+        <translation>All %1 stages won!</translation>
+    </message>
+    <message>
+        <source>Stufe %1 (%2) ist noch gesperrt.</source>
+        <translation>Stage %1 (%2) is still locked.</translation>
+    </message>
+    <message>
+        <source>Tagesaufgabe %1: %2</source>
+        <translation>Daily challenge %1: %2</translation>
+    </message>
+    <message>
+        <source>Vorhersage am Boden: %1 m/s</source>
+        <translation>Predicted touchdown: %1 m/s</translation>
+    </message>
+    <message>
+        <source>Vorhersage am Boden: kein Aufsetzen</source>
+        <translation>Predicted touchdown: none</translation>
+    </message>
+    <message>
+        <source>Alle geschafften Stufen vergessen und wieder bei Stufe 1 beginnen?</source>
+        <translation>Forget every stage won and begin again at stage 1?</translation>
+    </message>
+    <message>
+        <source>Übungsflug: zählt nicht als Bestwert.</source>
+        <translation>Training flight: does not count as a best.</translation>
+    </message>
+    <message>
+        <source>Übung mit unbegrenztem Treibstoff.</source>
+        <translation>Training with unlimited fuel.</translation>
+    </message>
+    <message>
+        <source>Keine offene Stufe der Laufbahn: zählt nicht.</source>
+        <translation>No open stage of the campaign: does not count.</translation>
+    </message>
+    <message>
+        <source>geschafft!</source>
+        <translation>won!</translation>
+    </message>
+    <message>
+        <source>mit der Konsole, zählt nicht.</source>
+        <translation>with the console, does not count.</translation>
+    </message>
+    <message>
+        <source>nicht geschafft.</source>
+        <translation>not won.</translation>
+    </message>
+    <message>
+        <source>Laufbahn, %1 – %2</source>
+        <translation>Campaign, %1 – %2</translation>
+    </message>
+    <message>
+        <source>Als Nächstes: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Noch einmal: %1</source>
+        <translation>Once more: %1</translation>
+    </message>
+    <message>
+        <source>Tagesaufgabe %1: %2, %3</source>
+        <translation>Daily challenge %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Nicht der Himmelskörper der Aufgabe: zählt nicht.</source>
+        <translation>Not the challenge&apos;s body: does not count.</translation>
+    </message>
+    <message>
+        <source>Die Aufgabe eines künftigen Tages zählt noch nicht.</source>
+        <translation>A future day&apos;s challenge does not count yet.</translation>
+    </message>
+    <message>
+        <source> – Wiederholung</source>
+        <translation> – repeat</translation>
+    </message>
+</context>
+<context>
+    <name>Spielstand</name>
+    <message>
+        <source>Bestwerte</source>
+        <translation>best landings</translation>
+    </message>
+    <message>
+        <source>Laufbahn</source>
+        <translation>campaign</translation>
+    </message>
+    <message>
+        <source>Tagesaufgaben</source>
+        <translation>daily challenges</translation>
     </message>
 </context>
 <context>
@@ -285,6 +497,10 @@
         <source>Treibstoff: %1 %</source>
         <extracomment>Called out to a screen reader as the fuel passes a mark: %1 is the per cent of a full tank.</extracomment>
         <translation>Fuel: %1 %</translation>
+    </message>
+    <message>
+        <source>Treibstoff: unbegrenzt</source>
+        <translation>Fuel: unlimited</translation>
     </message>
 </context>
 <context>
@@ -460,7 +676,9 @@ Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: AccessibleName
     <name>TForm4</name>
     <message>
         <source>Flugbericht</source>
-        <extracomment>Unit4.form: Form4 (TForm4), the window&apos;s title, Tahoma 11 px: Caption
+        <extracomment>The report&apos;s title in a way to play: %1 names it.
+----------
+Unit4.form: Form4 (TForm4), the window&apos;s title, Tahoma 11 px: Caption
 ----------
 Unit4.form: Label1 (TLabel), sized to its text, Fixedsys 27 px: Caption</extracomment>
         <translation>Flight report</translation>
@@ -666,6 +884,33 @@ The speed at the touchdown.</extracomment>
         <source>Die Daten ließen sich nicht speichern:</source>
         <extracomment>The file&apos;s name follows on the next line.</extracomment>
         <translation>The data could not be saved:</translation>
+    </message>
+    <message>
+        <source>Ergebnis kopieren</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>Flugbericht – %1</source>
+        <translation>Flight report – %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tagesaufgabe</name>
+    <message>
+        <source>%1 km, %2 m/s, %3 l, sicher bis %4 m/s</source>
+        <translation>%1 km, %2 m/s, %3 l, safe up to %4 m/s</translation>
+    </message>
+    <message>
+        <source>gelandet mit %1 m/s · %2 l übrig · Note %3</source>
+        <translation>landed at %1 m/s · %2 l left · grade %3</translation>
+    </message>
+    <message>
+        <source>abgestürzt mit %1 m/s</source>
+        <translation>crashed at %1 m/s</translation>
+    </message>
+    <message>
+        <source> · mit der Konsole</source>
+        <translation> · with the console</translation>
     </message>
 </context>
 <context>
