@@ -227,8 +227,9 @@ void TestLanguage::menuChoiceChangesEveryWindowAtOnce()
 void TestLanguage::menuListComesLastInTheTabOrder()
 {
     GameWindows windows;
-    const QList<QWidget*> order = {Form3->Button1, Form3->Button2, Form3->Button3,      Form3->PlanetenAuswahl,
-                                   Form3->Button4, Form3->TonBox,  Form3->SprachAuswahl};
+    // After the described controls, the sound box and the ways to play.
+    const QList<QWidget*> order = {Form3->Button1, Form3->Button2, Form3->Button3,         Form3->PlanetenAuswahl,
+                                   Form3->Button4, Form3->TonBox,  Form3->SpielartAuswahl, Form3->SprachAuswahl};
     QCOMPARE(testsupport::focusOrder(order), order);
 }
 
