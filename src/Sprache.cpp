@@ -157,6 +157,9 @@ Sprache aktuell()
 
 QString vorab(const char* context, const char* text)
 {
+    // Once there is an application, its translators say it.
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(context, text);
     static const std::unique_ptr<QTranslator> katalog =
         fuer(gespeichert()) == Sprache::Englisch ? laden(QStringLiteral(":/i18n/kraterfahrt_en.qm"), true) : nullptr;
     const QString uebersetzt = katalog ? katalog->translate(context, text) : QString();

@@ -38,7 +38,8 @@ Sprache aktuell();
 
 // A text of the game's catalogue in the language the game is about to
 // speak, before there is an application to install translators in (the
-// command line's answers): `text` as tr() in `context` finds it.
+// command line's answers): `text` as tr() in `context` finds it. Once the
+// application exists, as its translators give it.
 QString vorab(const char* context, const char* text);
 
 // The language's code, "de" or "en".

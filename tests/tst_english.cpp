@@ -278,8 +278,9 @@ void TestEnglish::noGermanAnywhere()
                         texts << name + u'.' + widget->objectName() + QStringLiteral(": ") + text;
     }
     // The day's result is kept as its first flight wrote it, in that
-    // flight's language: it is a record, and stays one.
-    const std::optional<QString> kept = switched ? tagesergebnis(QDate::currentDate()) : std::nullopt;
+    // flight's language: it is a record, and stays one (Windows keeps it in
+    // the registry, where a test's settings path does not reach).
+    const std::optional<QString> kept = tagesergebnis(QDate::currentDate());
     QStringList found;
     for (const QString& text : std::as_const(texts))
         for (const QString& words : german)
