@@ -13,7 +13,9 @@
 
 struct Aufruf {
     Spielvorgabe vorgabe;
-    // The body of the catalogue the demonstration lands on; empty: none.
+    // The body the demonstration lands on, by its German name, as the
+    // catalogue keeps it (--demo takes its name in the game's language
+    // too); empty: none.
     QString vorfuehrung;
     bool hilfe = false;
     // One line on what is wrong with the arguments; empty when nothing is.

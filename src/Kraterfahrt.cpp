@@ -3,6 +3,7 @@
 #include "Befehlszeile.h"
 #include "Sound.h"
 #include "Spiel.h"
+#include "Sprache.h"
 #include "vcl/Fonts.h"
 #include "vcl/PictureFiles.h"
 
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
         icon.addPixmap(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon@2x.pixels"))));
     }
     QApplication::setWindowIcon(icon);
+    // The windows are made in the language they are first seen in.
+    sprache::einstellen(sprache::fuer(sprache::gespeichert()));
 
     Spiel spiel({.vorgabe = aufruf.vorgabe, .vorfuehrung = aufruf.vorfuehrung});
     // The output opens on its own thread when there is first something to

@@ -4,6 +4,7 @@
 #include "Flugtasten.h"
 #include "Sound.h"
 #include "Spielleitung.h"
+#include "Sprache.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -40,15 +41,26 @@ Spiel::Spiel(Teile teile)
     connect(Form1, &TForm1::landepauseBeendet, this, &Spiel::nachLandepause);
     if (m_ton)
         tonVerbinden(*m_ton);
+    // The menu's language list shows the choice kept; a new choice is kept
+    // and spoken at once.
+    Form3->spracheZeigen(int(sprache::gespeichert()));
+    connect(Form3, &TForm3::spracheGewaehlt, this, [](int eintrag) {
+        const auto wahl = sprache::Wahl(eintrag);
+        sprache::speichern(wahl);
+        sprache::einstellen(sprache::fuer(wahl));
+    });
     // B shows the last report again.
     connect(m_tasten, &Flugtasten::berichtGewuenscht, this, [] { flugbericht()->show(); });
     connect(Form3, &TForm3::vorfuehrungGewuenscht, m_vorfuehrung, &Vorfuehrung::starten);
+    connect(Form3, &TForm3::spracheGewechselt, m_vorfuehrung, &Vorfuehrung::beschriften);
     // Asked for on the command line: once the menu is up, as if its button
     // had been pressed with that body chosen.
-    if (const Himmelskoerper* koerper = katalogSuchen(teile.vorfuehrung)) {
-        QTimer::singleShot(0, this, [koerper] {
+    for (const Himmelskoerper& koerper : katalog()) {
+        if (koerper.name != teile.vorfuehrung)
+            continue;
+        QTimer::singleShot(0, this, [&koerper] {
             vcl::TComboBox* liste = Form3->PlanetenAuswahl;
-            liste->setCurrentIndex(liste->findText(koerper->name));
+            liste->setCurrentIndex(liste->findText(anzeigename(koerper)));
             emit liste->activated(liste->currentIndex());
             Form3->VorfuehrungKnopfClick();
         });
@@ -96,13 +108,18 @@ Spiel::~Spiel()
         Form1->disconnect(this);
 }
 
-Wertung Spiel::vorfuehrungsWertung()
+Wertung Spiel::vorfuehrungsWertung() const
 {
     Wertung w;
-    w.spielart = tr("Vorführung");
     w.ablage.clear();
-    w.ohneBestwert = tr("Vorführung: zählt nicht als Bestwert.");
-    w.text = tr("Der Pilot ist geflogen, ganz oder bis zur Übernahme.");
+    // In the language of the moment, also when it changes later.
+    w.texte = [uebernommen = m_vorfuehrung->uebernommen()](Wertung& w) {
+        w.spielart = tr("Vorführung");
+        w.ohneBestwert = tr("Vorführung: zählt nicht als Bestwert.");
+        w.text = uebernommen ? tr("Der Pilot ist geflogen, bis du übernommen hast.")
+                             : tr("Der Pilot ist den ganzen Flug geflogen.");
+    };
+    w.texte(w);
     return w;
 }
 

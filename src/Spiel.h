@@ -33,7 +33,8 @@ public:
         bool ton = true;
         // The way to play and the challenge's date the command line asks for.
         Spielvorgabe vorgabe;
-        // The body the pilot is to land on at once, for the player to watch.
+        // The body the pilot is to land on at once, for the player to watch:
+        // its German name, as the catalogue keeps it.
         QString vorfuehrung;
     };
 
@@ -60,7 +61,7 @@ signals:
 private:
     void tonVerbinden(sound::Sound& ton);
     void nachLandepause();
-    static Wertung vorfuehrungsWertung();
+    Wertung vorfuehrungsWertung() const;
 
     vcl::TApplication m_application;
     Flugschreiber m_schreiber;

@@ -41,6 +41,9 @@ public:
     vcl::TLabel* SpielartHinweis = nullptr;
     vcl::TButton* LaufbahnKnopf = nullptr;
     vcl::TLabel* SpeicherHinweis = nullptr;
+    // The game's language: the desktop's, German or English, as listed.
+    vcl::TLabel* Sprachlabel = nullptr;
+    vcl::TComboBox* SprachAuswahl = nullptr;
     // The pilot flies the chosen body for the player to watch.
     vcl::TButton* VorfuehrungKnopf = nullptr;
 
@@ -54,10 +57,13 @@ public:
     void TonBoxClick();
     void SpielartAuswahlChange();
     void LaufbahnKnopfClick();
+    void SprachAuswahlChange();
     void VorfuehrungKnopfClick();
 
     // Shows whether the sound is on, whoever changed it.
     void tonZeigen(bool an);
+    // Shows the language choice: its place in the list.
+    void spracheZeigen(int eintrag);
 
     // Asked before Starten does anything: a reason not to start, shown
     // where Starten reports, or nothing. The free flight has none.
@@ -73,6 +79,20 @@ signals:
     void laufbahnZuruecksetzenGewuenscht();
     // The player asked to watch the pilot land on the chosen body.
     void vorfuehrungGewuenscht(const Himmelskoerper& koerper);
+    // The player chose a language: its place in the list.
+    void spracheGewaehlt(int eintrag);
+    // The menu has taken a new language; the other windows take it too.
+    void spracheGewechselt();
+
+protected:
+    void created() override;
+    void languageChanged() override;
+
+private:
+    // The simulation window named after the chosen body.
+    void titelSetzen(const QString& text);
+    // The body whose picture the simulation window shows; none before one loads.
+    const Himmelskoerper* m_angewandt = nullptr;
 };
 
 extern TForm3* Form3;

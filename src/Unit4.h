@@ -9,6 +9,8 @@
 #include "vcl/Forms.h"
 #include "vcl/Grid.h"
 
+#include <functional>
+
 // How a flight counts by the way it was played, and what the report says
 // of that. The defaults are the free flight's.
 struct Wertung {
@@ -19,9 +21,14 @@ struct Wertung {
     QString text;                     // the way's own account of the flight, two lines
     QString weiter;
     QString zeile;  // a result to copy, or none
+    // Gives the texts above anew, in the language of the moment; none in
+    // the free flight, which has none.
+    std::function<void(Wertung&)> texte;
 };
 
 class TForm4 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     TForm4();
     ~TForm4() override;
@@ -62,6 +69,9 @@ public:
 
     // The rows of the figures table, in order.
     enum Zeile { Koerper, Landezeit, Aufsetzen, Hoechstens, Verbraucht, Uebrig, Fallschirmzeit, Zuendungen, Note };
+
+protected:
+    void languageChanged() override;
 
 private:
     void fuellen();

@@ -15,10 +15,10 @@ Vorfuehrung::Vorfuehrung(TForm1& form, ansagen::Ansager& ansager) : QObject(&for
     connect(&form, &TForm1::startwerteGeladen, this, [this] {
         if (m_startet)
             return;
-        m_geflogen = false;
-        m_form.ausgabeVorfuehrung->setVisible(false);
         if (laeuft())
             beenden(true);
+        m_stand = Stand::Keine;
+        beschriften();
     });
 }
 
@@ -41,12 +41,9 @@ void Vorfuehrung::starten(const Himmelskoerper& koerper)
     m_startet = false;
     m_form.regelnFuerStart = regelnDesSpielers;
 
-    m_geflogen = true;
+    m_stand = Stand::Fliegt;
     m_pilot.emplace(m_form.regeln, koerper.fallschirmKnopf);
-    m_titel = m_form.caption();
-    m_form.setCaption(m_titel + QStringLiteral(" – ") + tr("Vorführung"));
-    m_form.ausgabeVorfuehrung->setCaption(tr("Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt."));
-    m_form.ausgabeVorfuehrung->setVisible(true);
+    beschriften();
     qApp->installEventFilter(this);
     emit begonnen();
     m_ansager.sagen(tr("Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt den Flug."));
@@ -64,13 +61,30 @@ void Vorfuehrung::beenden(bool uebernommen)
 {
     m_pilot.reset();
     qApp->removeEventFilter(this);
-    m_form.ausgabeVorfuehrung->setCaption(uebernommen ? tr("Vorführung übernommen: Du fliegst.")
-                                                      : tr("Vorführung: Der Pilot ist gelandet."));
-    if (uebernommen) {
-        m_form.setCaption(m_titel + QStringLiteral(" – ") + tr("Vorführung, übernommen"));
+    m_stand = uebernommen ? Stand::Uebernommen : Stand::Gelandet;
+    beschriften();
+    if (uebernommen)
         m_ansager.sagen(tr("Übernommen: Du fliegst."));
-    }
     emit beendet(uebernommen);
+}
+
+void Vorfuehrung::beschriften()
+{
+    vcl::TLabel* zeile = m_form.ausgabeVorfuehrung;
+    switch (m_stand) {
+    case Stand::Keine:
+        break;
+    case Stand::Fliegt:
+        zeile->setCaption(tr("Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt."));
+        break;
+    case Stand::Uebernommen:
+        zeile->setCaption(tr("Vorführung übernommen: Du fliegst."));
+        break;
+    case Stand::Gelandet:
+        zeile->setCaption(tr("Vorführung: Der Pilot ist gelandet."));
+        break;
+    }
+    zeile->setVisible(m_stand != Stand::Keine);
 }
 
 bool Vorfuehrung::eventFilter(QObject* objekt, QEvent* ereignis)

@@ -35,10 +35,16 @@ public:
     bool laeuft() const { return m_pilot.has_value(); }
     // The flight under way, or the one last landed, was flown by the pilot,
     // all of it or until the player took over.
-    bool geflogen() const { return m_geflogen; }
+    bool geflogen() const { return m_stand != Stand::Keine; }
+    // The player took the flight over.
+    bool uebernommen() const { return m_stand == Stand::Uebernommen; }
 
     // Hands the flight to the player: the pilot lets go of the controls.
     void uebergeben();
+
+    // Says in the flight window, in the game's language, how the
+    // demonstration stands; nothing when there is none.
+    void beschriften();
 
 signals:
     void begonnen();
@@ -53,10 +59,11 @@ private:
     void steuern();
     void beenden(bool uebernommen);
 
+    enum class Stand { Keine, Fliegt, Uebernommen, Gelandet };
+
     TForm1& m_form;
     ansagen::Ansager& m_ansager;
-    QString m_titel;  // the flight window's caption before the demonstration
     std::optional<pilot::Pilot> m_pilot;
-    bool m_geflogen = false;
+    Stand m_stand = Stand::Keine;
     bool m_startet = false;
 };

@@ -179,7 +179,7 @@ void TestDemo::handedOverAtOnce()
     QVERIFY(!m_windows->spiel().vorfuehrung().laeuft());
     QVERIFY(m_windows->spiel().vorfuehrung().geflogen());
     QCOMPARE(zustand(*Form1), zustand(kopflos));
-    QVERIFY(Form1->caption().endsWith(QStringLiteral("Vorführung, übernommen")));
+    QCOMPARE(Form1->ausgabeVorfuehrung->caption(), QStringLiteral("Vorführung übernommen: Du fliegst."));
 
     // The player flies on, hands off the controls as they now stand: the
     // steps go on from that state as the step alone takes them.
