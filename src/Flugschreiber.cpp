@@ -27,14 +27,13 @@ void Flugschreiber::neu()
 
 void Flugschreiber::schritt(const Schrittbild& bild)
 {
-    const Messpunkt punkt{bild.zeit,
-                          bild.hoehe,
-                          bild.velocity,
-                          bild.treibstoff,
-                          std::uint8_t(std::clamp(bild.schub, 0, 255)),
-                          bild.duese,
-                          bild.fallschirm};
-    m_vmax = m_zaehler == 0 ? bild.velocity : std::max(m_vmax, bild.velocity);
+    const auto schub = std::uint8_t(std::clamp(bild.schub, 0, 255));
+    // What the player saw before the first step: where the record begins.
+    if (m_zaehler == 0)
+        aufnehmen({bild.vorher.zeit, bild.vorher.hoehe, bild.vorher.velocity, bild.vorher.treibstoff, schub, false,
+                   bild.fallschirm},
+                  false);
+    const Lage& n = bild.nachher;
     if (bild.duese) {
         // The same litres the step burnt: 10 per throttle position.
         m_verbraucht += double(100 * bild.schub) / 10;
@@ -49,18 +48,25 @@ void Flugschreiber::schritt(const Schrittbild& bild)
     if (bild.gelandet) {
         m_gelandet = true;
         m_gemeldet = false;
-    } else if (bild.hoehe > 0) {
+    } else if (n.hoehe > 0) {
         // Lifted off again after a touchdown: not landed until the next one.
         m_gelandet = false;
     }
+    aufnehmen({n.zeit, n.hoehe, n.velocity, n.treibstoff, schub, bild.duese, bild.fallschirm}, bild.gelandet);
+}
 
+void Flugschreiber::aufnehmen(const Messpunkt& punkt, bool behalten)
+{
+    if (m_zaehler == 0)
+        m_vmax = punkt.velocity;
+    m_vmax = std::max(m_vmax, punkt.velocity);
     // A touchdown is always kept, so the record ends where the flight did.
-    if (m_zaehler % m_abstand == 0 || bild.gelandet) {
+    if (m_zaehler % m_abstand == 0 || behalten) {
         if (m_punkte.size() == maxPunkte) {
-            std::size_t behalten = 0;
+            std::size_t behaltenBis = 0;
             for (std::size_t i = 0; i < m_punkte.size(); i += 2)
-                m_punkte[behalten++] = m_punkte[i];
-            m_punkte.resize(behalten);
+                m_punkte[behaltenBis++] = m_punkte[i];
+            m_punkte.resize(behaltenBis);
             m_abstand *= 2;
         }
         m_punkte.push_back(punkt);

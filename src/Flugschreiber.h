@@ -3,6 +3,8 @@
 // lander's state or the windows.
 #pragma once
 
+#include "Schrittbild.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -10,7 +12,8 @@
 #include <optional>
 #include <vector>
 
-// One step as the step left it (after berechnen), in the lander's own units.
+// One step as the step left it (after berechnen), in the lander's own units;
+// the first of a flight is the lander as it was before its first step.
 struct Messpunkt {
     double zeit = 0;          // s
     double hoehe = 0;         // m
@@ -19,17 +22,6 @@ struct Messpunkt {
     std::uint8_t schub = 0;   // throttle position, 1 to 20
     bool duese = false;       // the thruster fired in this step
     bool fallschirm = false;  // parachute deployed at the end of the step
-};
-
-// What the lander looked like before a step, and what the step left behind:
-// the recorder reads both, so that it never has to look inside berechnen.
-struct Schrittbild {
-    double zeit, hoehe, velocity, treibstoff, g;
-    int schub;
-    bool duese;       // before the step: thruster switch on and fuel above 0
-    bool fallschirm;  // after the step
-    bool befehl;      // a console command was carried out in the step
-    bool gelandet;    // the step judged a touchdown
 };
 
 class Flugschreiber {
@@ -41,7 +33,7 @@ public:
 
     // Forgets the record; the next step starts a new one.
     void neu();
-    // Adds a step.
+    // Adds a step; the first after neu() adds the lander before it, too.
     void schritt(const Schrittbild& bild);
     // Called after each pass of the after-landing timer: hands a finished
     // flight, once, to whoever listens.
@@ -71,9 +63,12 @@ public:
     std::function<void()> beiWunsch;
 
 private:
+    // Keeps the point if its turn has come, or if it must be kept.
+    void aufnehmen(const Messpunkt& punkt, bool behalten);
+
     std::vector<Messpunkt> m_punkte;
     std::size_t m_abstand = 1;
-    std::size_t m_zaehler = 0;  // steps since the start
+    std::size_t m_zaehler = 0;  // points since the start, kept or not
     bool m_konsole = false;
     bool m_gelandet = false;
     bool m_gemeldet = false;
@@ -83,7 +78,6 @@ private:
     double m_fallschirmZeit = 0;
     int m_zuendungen = 0;
     bool m_dueseZuvor = false;
-    std::optional<Messpunkt> m_letzter;
 };
 
 // The one recorder of the game.

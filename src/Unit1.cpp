@@ -134,8 +134,9 @@ void TForm1::PlanetAnzeigeClick()
 
 void TForm1::Timer1Timer()
 {
-    // What the recorder needs to know of the moment before the step; it
-    // reads the rest from what the step left.
+    // What the watchers need to know of the moment before the step; they
+    // read the rest from what the step left.
+    const Lage vorher{zeit, hoehe, velocity, treibstoff};
     const bool duese = treibstoffBox->checked() && treibstoff > 0;
     const bool befehlOffen = !Form2->konsoleBefehl.isEmpty();
     const bool schrittTimerAn = Timer1->enabled();
@@ -143,8 +144,16 @@ void TForm1::Timer1Timer()
     berechnen();
     // A touchdown stops the step timer and starts the after-landing timer.
     const bool gelandet = (schrittTimerAn && !Timer1->enabled()) || (!landeTimerAn && Timer3->enabled());
-    flugschreiber().schritt({zeit, hoehe, velocity, treibstoff, g, Schubregulierung->position(), duese, fallschirm,
-                             befehlOffen && Form2->konsoleBefehl.isEmpty(), gelandet});
+    const Schrittbild bild{vorher,
+                           {zeit, hoehe, velocity, treibstoff},
+                           g,
+                           Schubregulierung->position(),
+                           duese,
+                           fallschirm,
+                           befehlOffen && Form2->konsoleBefehl.isEmpty(),
+                           gelandet,
+                           FallschirmKnopf->isVisibleTo(this)};
+    flugschreiber().schritt(bild);
     // Before the refresh: a call-out due now goes before the altitude bar
     // tells its new value.
     ansager->nachSchritt();
