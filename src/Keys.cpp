@@ -122,18 +122,17 @@ const std::vector<Flugtaste> tabelle = {
      QStringLiteral("Diese Tastenübersicht"),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](TForm1& f) {
-         const QString name = QStringLiteral("Tastenuebersicht");
-         auto* box = f.findChild<QMessageBox*>(name);
-         if (!box) {
-             box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tastenübersicht"), tastenuebersicht(),
-                                   QMessageBox::Ok, &f);
-             box->setObjectName(name);
-             box->setAttribute(Qt::WA_DeleteOnClose);
-             box->setTextFormat(Qt::PlainText);
-         }
-         box->open();
-         box->raise();
-         box->activateWindow();
+         // A flight does not go on unheard while the player reads: it rests
+         // until the overview is closed.
+         const bool flog = f.Timer1->enabled();
+         if (flog)
+             f.abbrechenKnopf->click();
+         QMessageBox* box = tastenuebersichtZeigen(f);
+         if (flog)
+             QObject::connect(box, &QDialog::finished, &f, [&f] {
+                 if (!f.Timer1->enabled())
+                     f.startKnopf->click();
+             });
      }},
 };
 
@@ -142,6 +141,40 @@ const std::vector<Flugtaste> tabelle = {
 const std::vector<Flugtaste>& flugtasten()
 {
     return tabelle;
+}
+
+QMessageBox* tastenuebersichtZeigen(QWidget& fenster)
+{
+    const QString name = QStringLiteral("Tastenuebersicht");
+    auto* box = fenster.findChild<QMessageBox*>(name);
+    if (!box) {
+        box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tastenübersicht"), tastenuebersicht(),
+                              QMessageBox::Ok, &fenster);
+        box->setObjectName(name);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setTextFormat(Qt::PlainText);
+        // Escape closes it, as Ok does.
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    box->open();
+    box->raise();
+    box->activateWindow();
+    return box;
+}
+
+void menuetastenEinrichten(QWidget& menue)
+{
+    const std::pair<QKeySequence, void (*)(QWidget&)> tasten[] = {
+        {QKeySequence(Qt::Key_F1), [](QWidget& m) { tastenuebersichtZeigen(m); }},
+        {QKeySequence(Qt::Key_B), [](QWidget&) { flugschreiber().berichtWunsch(); }},
+    };
+    for (const auto& [sequenz, aktion] : tasten) {
+        auto* shortcut = new QShortcut(sequenz, &menue);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, &menue,
+                         [&menue, aktion] { vcl::dispatch([&menue, aktion] { aktion(menue); }); });
+    }
 }
 
 QString tastenname(const Flugtaste& taste)

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 class TForm1;
 
@@ -36,3 +37,10 @@ QString tastenuebersicht();
 // Makes every row a shortcut of the flight window: active only while that
 // window is, so typing in the console never sets one off.
 void flugtastenEinrichten(TForm1& form);
+
+// The main menu's keys: F1 shows the same overview, B the report.
+void menuetastenEinrichten(QWidget& menue);
+
+// Shows the overview over the window (once, however often asked); it closes
+// with Ok or Escape.
+QMessageBox* tastenuebersichtZeigen(QWidget& fenster);

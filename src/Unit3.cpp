@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "Keys.h"
 #include "PictureList.h"
 #include "vcl/Shell.h"
 
@@ -93,15 +94,21 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     // after-landing pass, and again when the pilot asks for it.
     flugschreiber().beiLandung = [] {
         const Himmelskoerper* koerper = katalogNachSchwere(flugschreiber().g());
-        flugbericht()->berichten(flugschreiber(), koerper ? koerper->name : QString());
+        flugbericht()->berichten(flugschreiber(), koerper ? koerper->name : QString(),
+                                 koerper && koerper->fallschirmKnopf);
     };
-    flugschreiber().beiWunsch = [] { flugbericht()->show(); };
+    flugschreiber().beiWunsch = [] { flugbericht()->vorholen(); };
 }
 
 TForm3::~TForm3()
 {
     flugschreiber().beiLandung = nullptr;
     flugschreiber().beiWunsch = nullptr;
+}
+
+void TForm3::created()
+{
+    menuetastenEinrichten(*this);
 }
 
 void TForm3::FormCreate()

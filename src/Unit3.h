@@ -62,6 +62,9 @@ public:
 
     // Shows the sound's on/off and follows it, whoever changes it.
     void tonAnbinden(sound::Sound& ton);
+
+protected:
+    void created() override;
 };
 
 extern TForm3* Form3;

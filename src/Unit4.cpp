@@ -4,11 +4,15 @@
 #include "Unit1.h"
 #include "vcl/Format.h"
 
+#include "vcl/Accessible.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 
 TForm4* Form4 = nullptr;
@@ -56,6 +60,7 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("BildKnopf"), BildKnopf);
     field(QStringLiteral("DatenKnopf"), DatenKnopf);
     field(QStringLiteral("SchliessenKnopf"), SchliessenKnopf);
+    field(QStringLiteral("ausgabeDatei"), ausgabeDatei);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
@@ -75,19 +80,48 @@ TForm4::~TForm4()
 void TForm4::FormCreate()
 {
     fuellen();
+    // Escape closes the report, as it closes a dialog.
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    schliessen->setContext(Qt::WindowShortcut);
+    QObject::connect(schliessen, &QShortcut::activated, this, [this] { close(); });
 }
 
-void TForm4::berichten(const Flugschreiber& flug, const QString& koerper)
+void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, bool fallschirmDa)
 {
     m_flug = flug;
     m_flug.beiLandung = nullptr;
     m_flug.beiWunsch = nullptr;
     m_koerper = koerper;
+    m_fallschirmDa = fallschirmDa;
     m_auswertung = auswerten(m_flug);
     m_neuerBestwert = bestwertMelden(koerper, m_auswertung);
+    ausgabeDatei->setCaption(QString());
     fuellen();
-    show();
+    // Keys meant for the flight or the menu must not land here: the player
+    // learns of the report and fetches it when ready.
+    QWidget* aktiv = QApplication::activeWindow();
+    if (dynamic_cast<vcl::TForm*>(aktiv) && aktiv != this) {
+        if (!isVisible()) {
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
+            QWidget::show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        vcl::announce(aktiv, aktiv == Form2
+                                 ? QCoreApplication::translate("Flugbericht", "Flugbericht bereit")
+                                 : QCoreApplication::translate("Flugbericht", "Flugbericht bereit, B öffnet ihn"));
+    } else {
+        show();
+    }
     platzieren();
+}
+
+void TForm4::vorholen()
+{
+    show();
+    // The figures, from the first of this flight's.
+    Kennzahlen->setFocus(Qt::OtherFocusReason);
+    if (Kennzahlen->rowCount() > 0)
+        Kennzahlen->setCurrentIndex(Kennzahlen->model()->index(0, 1));
 }
 
 void TForm4::fuellen()
@@ -143,7 +177,8 @@ void TForm4::fuellen()
 
     // The figures, this flight beside the body's best.
     const std::optional<Bestwert> best = gelandet ? bestwertLesen(m_koerper) : std::nullopt;
-    Kennzahlen->setTable({QString(), QStringLiteral("Dieser Flug"), QStringLiteral("Bestwert")},
+    Kennzahlen->setTable({QCoreApplication::translate("Flugbericht", "Kennzahl"), QStringLiteral("Dieser Flug"),
+                          QStringLiteral("Bestwert")},
                          gelandet ? Note + 1 : 0, [this, best, koerper](int row, int column) -> QString {
                              const Auswertung& a = m_auswertung;
                              static const char* const namen[] = {"Himmelskörper",
@@ -184,6 +219,9 @@ void TForm4::fuellen()
                              case Verbraucht:
                                  return zahl(musterTreibstoff, a.verbraucht, "l");
                              case Fallschirmzeit:
+                                 // Where there is no parachute, there is no time on it.
+                                 if (!m_fallschirmDa && a.fallschirmZeit == 0)
+                                     return QStringLiteral("–");
                                  return zahl(musterZeit, a.fallschirmZeit, "s");
                              case Zuendungen:
                                  return QString::number(a.zuendungen);
@@ -263,8 +301,12 @@ void TForm4::BildKnopfClick()
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
                                                        QDir(ort).filePath(QStringLiteral("Flugbericht.png")),
                                                        QStringLiteral("PNG-Bild (*.png)"));
-    if (!datei.isEmpty() && !diagrammSpeichern(datei))
+    if (datei.isEmpty())
+        return;
+    if (!diagrammSpeichern(datei))
         QMessageBox::warning(this, caption(), QStringLiteral("Das Diagramm ließ sich nicht speichern:\n") + datei);
+    else
+        gespeichert(QCoreApplication::translate("Flugbericht", "Diagramm gespeichert: %1"), datei);
 }
 
 void TForm4::DatenKnopfClick()
@@ -273,8 +315,19 @@ void TForm4::DatenKnopfClick()
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Daten speichern"),
                                                        QDir(ort).filePath(QStringLiteral("Flugbericht.csv")),
                                                        QStringLiteral("CSV-Datei (*.csv)"));
-    if (!datei.isEmpty() && !datenSpeichern(datei))
+    if (datei.isEmpty())
+        return;
+    if (!datenSpeichern(datei))
         QMessageBox::warning(this, caption(), QStringLiteral("Die Daten ließen sich nicht speichern:\n") + datei);
+    else
+        gespeichert(QCoreApplication::translate("Flugbericht", "Daten gespeichert: %1"), datei);
+}
+
+void TForm4::gespeichert(const QString& meldung, const QString& datei)
+{
+    const QString text = meldung.arg(QFileInfo(datei).fileName());
+    ausgabeDatei->setCaption(text);
+    vcl::announce(this, text);
 }
 
 void TForm4::SchliessenKnopfClick()

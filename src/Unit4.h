@@ -22,16 +22,23 @@ public:
     vcl::TButton* BildKnopf = nullptr;
     vcl::TButton* DatenKnopf = nullptr;
     vcl::TButton* SchliessenKnopf = nullptr;
+    // What was last saved, by name.
+    vcl::TLabel* ausgabeDatei = nullptr;
 
     void FormCreate();
     void BildKnopfClick();
     void DatenKnopfClick();
     void SchliessenKnopfClick();
 
-    // Takes a copy of a landed flight on the named body (empty: none chosen),
-    // keeps it as the body's best where it is one, fills the report and shows
-    // it. The copy stays until the next call, whatever the recorder does.
-    void berichten(const Flugschreiber& flug, const QString& koerper);
+    // Takes a copy of a landed flight on the named body (empty: none chosen;
+    // without a parachute where it has none), keeps it as the body's best
+    // where it is one, fills the report and shows it. The copy stays until
+    // the next call, whatever the recorder does. While another window of the
+    // game is active the report comes up behind it and leaves it the keys,
+    // and a screen reader is told it is there.
+    void berichten(const Flugschreiber& flug, const QString& koerper, bool fallschirmDa = true);
+    // Brings the report to the front, the keyboard on its figures.
+    void vorholen();
 
     const Flugschreiber& flug() const { return m_flug; }
     const Auswertung& auswertung() const { return m_auswertung; }
@@ -47,10 +54,12 @@ public:
 private:
     void fuellen();
     void platzieren();
+    void gespeichert(const QString& meldung, const QString& datei);
 
     Flugschreiber m_flug;
     Auswertung m_auswertung;
     QString m_koerper;
+    bool m_fallschirmDa = true;
     bool m_neuerBestwert = false;
     bool m_platziert = false;
 };
