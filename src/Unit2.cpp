@@ -1,5 +1,7 @@
 #include "Unit2.h"
 
+#include <QShortcut>
+
 #include <algorithm>
 
 TForm2* Form2 = nullptr;
@@ -12,6 +14,15 @@ TForm2::TForm2() : TForm(QStringLiteral("TForm2"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Button1"), Button1);
     handler(QStringLiteral("FormCreate"), &TForm2::FormCreate);
     handler(QStringLiteral("Button1Click"), &TForm2::Button1Click);
+}
+
+void TForm2::created()
+{
+    // Escape puts the console away, as it closes a dialog; a pending command
+    // stays, as it does when the window is closed.
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    schliessen->setContext(Qt::WindowShortcut);
+    QObject::connect(schliessen, &QShortcut::activated, this, [this] { close(); });
 }
 
 void TForm2::FormCreate()

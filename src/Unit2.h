@@ -30,6 +30,9 @@ public:
     // The one pending command, carried out and emptied by the next physics
     // step; empty when none is pending.
     QString konsoleBefehl;
+
+protected:
+    void created() override;
 };
 
 extern TForm2* Form2;
