@@ -14,12 +14,13 @@ done
 
 # Qt's private headers reach the Wayland connection under Qt's platform
 # plugin (src/vcl/ActivationWayland.cpp) and switch on accessibility in the
-# tests; wayland-scanner makes the code of the activation protocol.
+# tests; wayland-scanner makes the code of the activation protocol. Qt's own
+# texts (file dialogs, message boxes) come in German from Qt's catalogues.
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev qt6-multimedia-dev
     qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols
-    locales xdg-utils
+    locales xdg-utils qt6-translations-l10n
 )
 # The faces the layouts name, from the font table's package column.
 mapfile -t font_packages < <(grep -v '^#' src/fonts.txt | cut -f3 | sort -u)

@@ -1,5 +1,6 @@
 // Kraterfahrt: fly a lander down to one of seven bodies of the solar system
 // and beyond.
+#include "Uebersetzung.h"
 #include "Unit3.h"
 #include "vcl/Forms.h"
 #include "vcl/Fonts.h"
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     // Not before: the constructor sets the locale and the X11 connection
     // unsets DESKTOP_STARTUP_ID, while fontconfig reads both.
     vcl::FontWarmUp fonts;
+    // Qt's own dialogs in the player's language, German unless one is named.
+    uebersetzung::laden(app);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
     QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));

@@ -29,7 +29,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 # run time, the help opens through xdg-open, and Qt comes from dpkg-shlibdeps.
 font_packages=$(grep -v '^#' "$(dirname "$0")/../src/fonts.txt" | cut -f3 | sort -u)
 [ -n "$font_packages" ] || fail "no font packages in the font table"
-for package in $font_packages xdg-utils libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in $font_packages xdg-utils qt6-translations-l10n libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "Section is $(dpkg-deb -f "$deb" Section)"
