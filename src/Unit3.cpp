@@ -2,7 +2,9 @@
 
 #include "Keys.h"
 #include "PictureList.h"
-#include "vcl/Shell.h"
+#include "vcl/Accessible.h"
+
+#include <QCoreApplication>
 
 #include <string_view>
 
@@ -80,6 +82,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Button4"), Button4);
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("TonBox"), TonBox);
+    field(QStringLiteral("ausgabeDokument"), ausgabeDokument);
 
     handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
     handler(QStringLiteral("Button1Click"), &TForm3::Button1Click);
@@ -137,16 +140,32 @@ void TForm3::Button2Click()
     Form1->startwerteLaden();
     ausgeben();
     Form1->fallschirmZuruecksetzen();
+    // Said too: from the flight window, where the player now is, when it
+    // opened.
+    vcl::announce(Form1->isVisible() ? static_cast<QWidget*>(Form1) : this, ProblemAusgabe->caption());
 }
 
 void TForm3::Button3Click()
 {
-    vcl::ShellOpen(this, QStringLiteral("Programmhilfe.pdf"));
+    const QString datei = QStringLiteral("Programmhilfe.pdf");
+    dokumentMelden(datei, vcl::ShellOpen(this, datei));
 }
 
 void TForm3::Button4Click()
 {
-    vcl::ShellOpen(this, QStringLiteral("Programmablauf.pap"));
+    const QString datei = QStringLiteral("Programmablauf.pap");
+    dokumentMelden(datei, vcl::ShellOpen(this, datei));
+}
+
+void TForm3::dokumentMelden(const QString& datei, vcl::ShellResult ergebnis)
+{
+    QString meldung;
+    if (ergebnis == vcl::ShellResult::NoFile)
+        meldung = QCoreApplication::translate("Hauptmenue", "Die Datei %1 fehlt.").arg(datei);
+    else if (ergebnis == vcl::ShellResult::NoApplication)
+        meldung = QCoreApplication::translate("Hauptmenue", "Für %1 ist kein Programm eingerichtet.").arg(datei);
+    ausgabeDokument->setCaption(meldung);
+    vcl::announce(this, meldung);
 }
 
 void TForm3::PlanetenAuswahlChange()

@@ -6,6 +6,7 @@
 #include "Unit4.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
+#include "vcl/Shell.h"
 #include "vcl/Timer.h"
 
 #include <array>
@@ -50,6 +51,8 @@ public:
     vcl::TTimer* Timer1 = nullptr;
     // Sound on or off; the flight window's M key does the same.
     vcl::TCheckBox* TonBox = nullptr;
+    // Why a document did not open, where the shell itself says nothing.
+    vcl::TLabel* ausgabeDokument = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -65,6 +68,10 @@ public:
 
 protected:
     void created() override;
+
+private:
+    // Says, and shows, why the document cannot open, if it cannot.
+    void dokumentMelden(const QString& datei, vcl::ShellResult ergebnis);
 };
 
 extern TForm3* Form3;
