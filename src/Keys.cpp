@@ -5,6 +5,7 @@
 #include "Sound.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -103,16 +104,22 @@ const std::vector<Flugtaste> tabelle = {
     {{QKeySequence(Qt::Key_M)},
      QStringLiteral("Ton aus oder an"),
      [](TForm1&) -> QWidget* { return nullptr; },
-     [](TForm1&) {
-         if (sound::Sound* ton = sound::Sound::instance())
+     [](TForm1& f) {
+         if (sound::Sound* ton = sound::Sound::instance()) {
              ton->setStumm(!ton->stumm());
+             sagen(f, ton->stumm() ? QCoreApplication::translate("Tasten", "Ton aus")
+                                   : QCoreApplication::translate("Tasten", "Ton an"));
+         }
      }},
     {{QKeySequence(Qt::Key_V)},
      QStringLiteral("Sinkton an oder aus"),
      [](TForm1&) -> QWidget* { return nullptr; },
-     [](TForm1&) {
-         if (sound::Sound* ton = sound::Sound::instance())
+     [](TForm1& f) {
+         if (sound::Sound* ton = sound::Sound::instance()) {
              ton->setSinkton(!ton->sinkton());
+             sagen(f, ton->sinkton() ? QCoreApplication::translate("Tasten", "Sinkton an")
+                                     : QCoreApplication::translate("Tasten", "Sinkton aus"));
+         }
      }},
     {{QKeySequence(Qt::Key_B)},
      QStringLiteral("Flugbericht der letzten Landung zeigen"),

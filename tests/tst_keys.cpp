@@ -4,6 +4,7 @@
 // both manual pages list every key.
 #include "Callouts.h"
 #include "Keys.h"
+#include "Sound.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 
@@ -72,6 +73,8 @@ private slots:
     void keysStayInTheConsole();
     void speakingKeys_data();
     void speakingKeys();
+    void soundKeysAnswer_data();
+    void soundKeysAnswer();
     void overviewOpensOnF1();
     void overviewRestsTheFlight_data();
     void overviewRestsTheFlight();
@@ -188,6 +191,36 @@ void TestKeys::speakingKeys()
     AccessibilityRecorder recorder;
     QTest::keyClick(Form1->resetKnopf, Qt::Key(key));
     QCOMPARE(recorder.announcements, QStringList{spoken});
+}
+
+void TestKeys::soundKeysAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::newRow("M twice: the sound off, then on")
+        << int(Qt::Key_M) << QStringList{QStringLiteral("Ton aus"), QStringLiteral("Ton an")};
+    QTest::newRow("V twice: the descent tone on, then off")
+        << int(Qt::Key_V) << QStringList{QStringLiteral("Sinkton an"), QStringLiteral("Sinkton aus")};
+}
+
+// M and V say what they did, in the state they left, as D does; M leaves the
+// main menu's box showing the same.
+void TestKeys::soundKeysAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, spoken);
+    sound::Sound ton;
+    ton.setStumm(false);
+    ton.setSinkton(false);
+    Form3->tonAnbinden(ton);
+    fly(QStringLiteral("Mars"));
+    AccessibilityRecorder recorder;
+    QTest::keyClick(Form1->resetKnopf, Qt::Key(key));
+    if (key == Qt::Key_M)
+        QVERIFY(!Form3->TonBox->checked());
+    QTest::keyClick(Form1->resetKnopf, Qt::Key(key));
+    QCOMPARE(recorder.announcements, spoken);
+    QVERIFY(Form3->TonBox->checked());
 }
 
 void TestKeys::overviewOpensOnF1()
