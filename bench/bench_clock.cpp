@@ -3,6 +3,7 @@
 //   bench_clock [ticks=600] [ansagen]
 // With "ansagen" the flight is called out as for a running screen reader,
 // and descends through the altitude marks from 40 km down.
+#include "Sound.h"
 #include "inprocess.h"
 #include "vcl/ScreenReader.h"
 
@@ -86,11 +87,9 @@ int main(int argc, char* argv[])
     const int ticks = bench::intArgument(argc, argv, 1, 600);
     constexpr int intervalMs = 100;
 
-    bench::GameWindows windows;
     // The engine sounds all the way through, as in a flight by a player.
-    sound::Sound ton;
-    ton.beobachten(*Form1);
-    ton.ausgabeStarten();
+    bench::GameWindows windows({.ton = true});
+    windows.spiel().ton()->ausgabeStarten();
     katalogAnwenden(*katalogSuchen(QStringLiteral("Mars")));
     Form1->startwerteLaden();
     Form1->hoehe = 1e9;  // far enough up that the flight never lands

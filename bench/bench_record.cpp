@@ -21,15 +21,8 @@ std::size_t record(std::size_t steps)
     const std::size_t before = inUse();
     auto* schreiber = new Flugschreiber;
     for (std::size_t i = 0; i < steps; ++i)
-        schreiber->schritt({{0.1 * double(i), 50001 - double(i), 1000, 10000},
-                            {0.1 * double(i + 1), 50000 - double(i), 1000, 10000},
-                            1.62,
-                            20,
-                            i % 7 == 0,
-                            i > 3000,
-                            false,
-                            i + 1 == steps,
-                            true});
+        schreiber->schritt({0.1 * double(i + 1), 50000 - double(i), 1000, 10000, 1.62, 20, i % 7 == 0, i > 3000, false,
+                            i + 1 == steps});
     const std::size_t used = inUse() - before;
     delete schreiber;
     return used;
@@ -47,8 +40,7 @@ int main()
     constexpr int steps = 200000;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < steps; ++i)
-        schreiber.schritt(
-            {{0.1 * (i - 1), 1000, 10, 100}, {0.1 * i, 1000, 10, 100}, 1.62, 5, i % 3 == 0, false, false, false, true});
+        schreiber.schritt({0.1 * i, 1000, 10, 100, 1.62, 5, i % 3 == 0, false, false, false});
     const double ns =
         std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count() / steps;
 

@@ -2,6 +2,7 @@
 // read-outs and the repaint they cause, beside a bare Qt window that shows
 // the same kind of changing numbers.
 //   bench_tick [iterations=2000 [game|floor]]
+#include "Sound.h"
 #include "inprocess.h"
 
 #include <QApplication>
@@ -150,11 +151,9 @@ int main(int argc, char* argv[])
     constexpr int blocks = 10;
     const int perBlock = std::max(1, iterations / blocks);
 
-    bench::GameWindows windows;
     // The sound follows every step, and plays.
-    sound::Sound ton;
-    ton.beobachten(*Form1);
-    ton.ausgabeStarten();
+    bench::GameWindows windows({.ton = true});
+    windows.spiel().ton()->ausgabeStarten();
     // The step timer runs, as in flight, but never fires by itself here:
     // the sound hears a flight, not a touchdown at every step.
     Form1->Timer1->setInterval(24 * 3600 * 1000);
@@ -169,12 +168,11 @@ int main(int argc, char* argv[])
     if (only.isEmpty() || only == u"game")
         sides.push_back({"game",
                          Form1,
-                         [&step, &ton] {
+                         [&step] {
                              // Back to the top of the descent well before it could land.
                              if (step++ % 200 == 0)
                                  Form1->startwerteLaden();
                              Form1->Timer1Timer();
-                             ton.nachSchritt();
                          },
                          {}});
     if (only.isEmpty() || only == u"floor")

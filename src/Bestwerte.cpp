@@ -41,8 +41,8 @@ std::optional<Bestwert> bestwertLesen(const QString& koerper)
     // Only what a safe landing can leave behind; anything else was edited
     // by hand or damaged, and is no best.
     const Bestwert best{int(*stufe), *aufsetzen, *uebrig, *zeit};
-    if (best.note != *stufe || best.note != note(best.aufsetzen, best.uebrig) || best.aufsetzen > sichereGeschwindigkeit
-        || best.landezeit <= 0)
+    if (best.note != *stufe || best.note != note(best.aufsetzen, best.uebrig)
+        || best.aufsetzen > lander::sichereGeschwindigkeit || best.landezeit <= 0)
         return std::nullopt;
     return best;
 }

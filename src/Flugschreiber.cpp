@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
-Flugschreiber& flugschreiber()
+Schrittbild Schrittbild::aus(const lander::Flugschritt& f)
 {
-    static Flugschreiber schreiber;
-    return schreiber;
+    const lander::Zustand& z = f.nachher;
+    return {z.zeit,
+            z.hoehe,
+            z.velocity,
+            z.treibstoff,
+            z.g,
+            f.schritt.schub,
+            f.schritt.gebrannt,
+            z.fallschirm,
+            f.schritt.befehl != lander::Befehl::Keiner,
+            f.schritt.aufgesetzt,
+            f.vorher};
 }
 
 void Flugschreiber::neu()
@@ -33,26 +43,25 @@ void Flugschreiber::schritt(const Schrittbild& bild)
         aufnehmen({bild.vorher.zeit, bild.vorher.hoehe, bild.vorher.velocity, bild.vorher.treibstoff, schub, false,
                    bild.fallschirm},
                   false);
-    const Lage& n = bild.nachher;
     if (bild.duese) {
-        // The same litres the step burnt: 10 per throttle position.
-        m_verbraucht += double(100 * bild.schub) / 10;
+        m_verbraucht += lander::schubVerbrauch(bild.schub);
         if (!m_dueseZuvor)
             ++m_zuendungen;
     }
     m_dueseZuvor = bild.duese;
     if (bild.fallschirm)
-        m_fallschirmZeit += 0.1;
+        m_fallschirmZeit += lander::schrittDauer;
     m_konsole = m_konsole || bild.befehl;
     m_g = bild.g;
     if (bild.gelandet) {
         m_gelandet = true;
         m_gemeldet = false;
-    } else if (n.hoehe > 0) {
+    } else if (bild.hoehe > 0) {
         // Lifted off again after a touchdown: not landed until the next one.
         m_gelandet = false;
     }
-    aufnehmen({n.zeit, n.hoehe, n.velocity, n.treibstoff, schub, bild.duese, bild.fallschirm}, bild.gelandet);
+    aufnehmen({bild.zeit, bild.hoehe, bild.velocity, bild.treibstoff, schub, bild.duese, bild.fallschirm},
+              bild.gelandet);
 }
 
 void Flugschreiber::aufnehmen(const Messpunkt& punkt, bool behalten)
@@ -74,13 +83,12 @@ void Flugschreiber::aufnehmen(const Messpunkt& punkt, bool behalten)
     ++m_zaehler;
 }
 
-void Flugschreiber::nachLandung()
+bool Flugschreiber::nachLandung()
 {
     if (!m_gelandet || m_gemeldet)
-        return;
+        return false;
     m_gemeldet = true;
-    if (beiLandung)
-        beiLandung();
+    return true;
 }
 
 int note(double aufsetzen, double uebrig)
@@ -133,7 +141,7 @@ Auswertung auswerten(const Flugschreiber& schreiber)
     a.uebrig = letzter.treibstoff;
     if (!schreiber.gelandet())
         return a;
-    if (letzter.velocity > sichereGeschwindigkeit) {
+    if (!lander::sicherGelandet(letzter.velocity)) {
         a.urteil = Auswertung::Urteil::Absturz;
     } else {
         a.urteil = Auswertung::Urteil::Sicher;

@@ -3,12 +3,11 @@
 // lander's state or the windows.
 #pragma once
 
-#include "Schrittbild.h"
+#include "Lander.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +23,22 @@ struct Messpunkt {
     bool fallschirm = false;  // parachute deployed at the end of the step
 };
 
+// What the lander looked like before a step, and what the step left behind:
+// the recorder reads both, so that it never has to look inside berechnen.
+struct Schrittbild {
+    double zeit, hoehe, velocity, treibstoff, g;
+    int schub;
+    bool duese;       // before the step: thruster switch on and fuel above 0
+    bool fallschirm;  // after the step
+    bool befehl;      // a console command was carried out in the step
+    bool gelandet;    // the step judged a touchdown
+    // The lander before the step: where the record of a flight begins.
+    lander::Zustand vorher{};
+
+    // What a step of the flight window left.
+    static Schrittbild aus(const lander::Flugschritt& schritt);
+};
+
 class Flugschreiber {
 public:
     // The most steps kept. A landing takes a few thousand; past this the
@@ -35,9 +50,9 @@ public:
     void neu();
     // Adds a step; the first after neu() adds the lander before it, too.
     void schritt(const Schrittbild& bild);
-    // Called after each pass of the after-landing timer: hands a finished
-    // flight, once, to whoever listens.
-    void nachLandung();
+    // Called after each pass of the after-landing timer: true, once, when a
+    // flight has landed since the last call, to be reported.
+    bool nachLandung();
 
     const std::vector<Messpunkt>& punkte() const { return m_punkte; }
     // Steps between two kept points: 1 until the record was thinned.
@@ -51,16 +66,6 @@ public:
     double verbraucht() const { return m_verbraucht; }
     double fallschirmZeit() const { return m_fallschirmZeit; }
     int zuendungen() const { return m_zuendungen; }
-
-    // Asks whoever listens to show the last landed flight again.
-    void berichtWunsch()
-    {
-        if (beiWunsch)
-            beiWunsch();
-    }
-
-    std::function<void()> beiLandung;
-    std::function<void()> beiWunsch;
 
 private:
     // Keeps the point if its turn has come, or if it must be kept.
@@ -79,9 +84,6 @@ private:
     int m_zuendungen = 0;
     bool m_dueseZuvor = false;
 };
-
-// The one recorder of the game.
-Flugschreiber& flugschreiber();
 
 // How a finished flight went, in the report's words.
 struct Auswertung {
@@ -108,9 +110,6 @@ struct Notenstufe {
 };
 inline constexpr Notenstufe notenGeschwindigkeit[] = {{2.0, 2}, {8.0, 1}};
 inline constexpr Notenstufe notenTreibstoff[] = {{5000.0, 2}, {1000.0, 1}};
-// The highest touchdown speed that is a safe landing.
-inline constexpr double sichereGeschwindigkeit = 15.0;
-
 int note(double aufsetzen, double uebrig);
 // "sehr gut" to "mangelhaft".
 QString notenwort(int note);

@@ -1,8 +1,8 @@
 // Kraterfahrt: fly a lander down to one of seven bodies of the solar system
 // and beyond.
+#include "Sound.h"
+#include "Spiel.h"
 #include "Uebersetzung.h"
-#include "Unit3.h"
-#include "vcl/Forms.h"
 #include "vcl/Fonts.h"
 #include "vcl/PictureFiles.h"
 
@@ -29,18 +29,9 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(icon);
 
-    vcl::TApplication application;
-    vcl::Application()->Initialize();
-    vcl::Application()->setMainFormOnTaskBar(true);
-    vcl::Application()->CreateForm(Form3);
-    vcl::Application()->CreateForm(Form1);
-    vcl::Application()->CreateForm(Form2);
-
-    sound::Sound ton;
-    ton.beobachten(*Form1);
-    Form3->tonAnbinden(ton);
+    Spiel spiel;
     // The output opens on its own thread when there is first something to
     // hear, so that neither start-up nor a flight step ever waits for it.
-    ton.ausgabeStarten();
+    spiel.ton()->ausgabeStarten();
     return vcl::Application()->Run();
 }

@@ -1,7 +1,6 @@
 #include "Sound.h"
 
 #include "Settings.h"
-#include "Unit1.h"
 #include "vcl/AudioOut.h"
 #include "vcl/ScreenReader.h"
 
@@ -11,16 +10,13 @@ namespace sound {
 
 namespace {
 
-Sound* einziger = nullptr;
-
-// The fuel warning sounds as the tank passes 10 % of a full 10000 l.
-constexpr double treibstoffReserve = 1000;
+// The fuel warning sounds as the tank passes 10 % of a full one.
+constexpr double treibstoffReserve = lander::vollerTank / 10;
 
 }  // namespace
 
 Sound::Sound()
 {
-    einziger = this;
     // A damaged or unreadable store answers with the default: sound on.
     m_stumm = !settings::open()->value(tonAnKey, true).toBool();
     m_synth.setStumm(m_stumm);
@@ -38,28 +34,6 @@ Sound::~Sound()
 {
     // The output's thread renders from m_synth: it stops first.
     m_ausgabe.reset();
-    if (m_form) {
-        m_form->Timer1->setWatcher({});
-        m_form->Timer3->setWatcher({});
-    }
-    if (einziger == this)
-        einziger = nullptr;
-}
-
-Sound* Sound::instance()
-{
-    return einziger;
-}
-
-void Sound::beobachten(TForm1& form)
-{
-    m_form = &form;
-    m_fallschirm = form.fallschirm;
-    m_treibstoff = form.treibstoff;
-    m_nutzbar = false;
-    form.Timer1->setWatcher([this] { nachSchritt(); });
-    form.Timer3->setWatcher([this] { nachLandepause(); });
-    connect(form.FallschirmKnopf, &QPushButton::clicked, this, &Sound::fallschirmPruefen);
 }
 
 void Sound::ausgabeStarten()
@@ -97,54 +71,41 @@ void Sound::ausloesen(Effekt effekt)
         m_ausgabe->wake();
 }
 
-void Sound::fallschirmPruefen()
+void Sound::fallschirmAusgefahren()
 {
-    if (!m_form)
-        return;
-    if (m_form->fallschirm && !m_fallschirm)
-        ausloesen(Effekt::Fallschirm);
-    m_fallschirm = m_form->fallschirm;
+    ausloesen(Effekt::Fallschirm);
 }
 
-void Sound::nachSchritt()
+void Sound::nachSchritt(const lander::Flugschritt& f)
 {
-    if (!m_form)
-        return;
-    TForm1& f = *m_form;
-    const bool fliegt = f.Timer1->enabled();
-
     Lage lage;
-    if (fliegt && f.treibstoffBox->checked() && f.treibstoff > 0)
-        lage.schub = f.Schubregulierung->position();
-    lage.ton = m_sinkton && fliegt;
-    lage.tonHz = tonHoehe(f.velocity);
-    lage.tonPeriode = tonPeriode(f.hoehe);
+    if (f.fliegt && f.dueseAn && f.nachher.treibstoff > 0)
+        lage.schub = f.schub;
+    lage.ton = m_sinkton && f.fliegt;
+    lage.tonHz = tonHoehe(f.nachher.velocity);
+    lage.tonPeriode = tonPeriode(f.nachher.hoehe);
     m_synth.setLage(lage);
     if (m_ausgabe && !m_stumm && (lage.schub > 0 || lage.ton))
         m_ausgabe->wake();
 
-    fallschirmPruefen();
     // Only where a parachute can be used does its chance deserve a chime.
-    const bool nutzbar = f.FallschirmNutzbarkeit->caption() == QStringLiteral("Fallschirm nutzbar");
-    if (nutzbar && !m_nutzbar && !f.FallschirmKnopf->isHidden())
+    if (f.schritt.nutzbar && !m_nutzbar && f.fallschirmKnopf)
         ausloesen(Effekt::Glocke);
-    m_nutzbar = nutzbar;
+    m_nutzbar = f.schritt.nutzbar;
     // Passed in a burn, not jumped over by a reset or a console command.
-    const double hoechsterVerbrauch = f.Schubregulierung->maximum() * 10.0;
-    if (m_treibstoff > treibstoffReserve && f.treibstoff <= treibstoffReserve
-        && m_treibstoff - f.treibstoff <= hoechsterVerbrauch)
+    if (f.vorher.treibstoff > treibstoffReserve && f.nachher.treibstoff <= treibstoffReserve && f.schritt.gebrannt)
         ausloesen(Effekt::Treibstoffwarnung);
-    m_treibstoff = f.treibstoff;
 
-    // Only the touchdown stops the clock from inside a step.
-    if (!fliegt)
-        ausloesen(f.Meldung->caption() == meldungAbsturz ? Effekt::Absturz : Effekt::Aufsetzen);
+    if (f.schritt.aufgesetzt) {
+        // A "win" in the touchdown step makes any touchdown a miracle, not a crash.
+        const bool sicher = f.schritt.sicher || f.schritt.befehl == lander::Befehl::Win;
+        ausloesen(sicher ? Effekt::Aufsetzen : Effekt::Absturz);
+    }
 }
 
-void Sound::nachLandepause()
+void Sound::nachLandepause(bool feuerball)
 {
-    // The pass that starts the fireball's animation shows it only after a crash.
-    if (m_form && m_form->durchlauf && !m_form->CrashBild->isHidden() && m_form->CrashBild->animate())
+    if (feuerball)
         ausloesen(Effekt::Feuerball);
 }
 

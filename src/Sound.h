@@ -1,19 +1,18 @@
 // What the player hears, and when: the engine while the thruster burns, the
 // parachute, the touchdown or crash, the fireball, the parachute chime, the
 // fuel warning, and the descent tone that lets a flight be flown by ear.
-// It watches the flight window and never changes anything in it.
+// It hears what the flight window tells and never changes anything in it.
 #pragma once
 
+#include "Lander.h"
 #include "Synth.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-class TForm1;
 namespace vcl {
 class AudioOut;
 }
@@ -36,13 +35,6 @@ public:
     Sound();
     ~Sound() override;
 
-    // The one sound of the game, or nullptr before it exists.
-    static Sound* instance();
-
-    // Hooks into the flight window: after each step and each after-landing
-    // pass, and after the parachute button.
-    void beobachten(TForm1& form);
-
     // Plays through the system's sound output from now on. Until called,
     // the synth renders nothing anyone hears (the tests read it directly).
     void ausgabeStarten();
@@ -56,28 +48,28 @@ public:
 
     Synth& synth() { return m_synth; }
 
-    // What the hook runs after each flight step; the tick benchmark calls it
-    // beside the step it times.
-    void nachSchritt();
+    // After each step of the flight, once the display shows it; the tick
+    // benchmark calls it beside the step it times.
+    void nachSchritt(const lander::Flugschritt& schritt);
+    // The parachute button deployed the parachute.
+    void fallschirmAusgefahren();
+    // An after-landing pass is over; `feuerball` when it set the crash
+    // picture burning.
+    void nachLandepause(bool feuerball);
 
 signals:
     void stummChanged(bool stumm);
     void sinktonChanged(bool an);
 
 private:
-    void nachLandepause();
-    void fallschirmPruefen();
     void ausloesen(Effekt effekt);
 
     Synth m_synth;
     std::unique_ptr<vcl::AudioOut> m_ausgabe;
-    QPointer<TForm1> m_form;
     bool m_stumm = false;
     bool m_sinkton = false;
-    // What the last look at the flight saw.
-    bool m_fallschirm = false;
+    // What the last step showed on the parachute label.
     bool m_nutzbar = false;
-    double m_treibstoff = 0;
 };
 
 }  // namespace sound

@@ -1,8 +1,5 @@
 #include "Unit1.h"
 
-#include "Callouts.h"
-#include "Flugschreiber.h"
-#include "Keys.h"
 #include "vcl/Format.h"
 
 #include <algorithm>
@@ -67,23 +64,17 @@ void TForm1::created()
     // altitude in metres, not the bar's reversed position, and the throttle
     // as its labels read, 0,1 to 2. The altitude, the speed and the fuel
     // change every step; told that often, they would drown everything else.
-    HoeheAnzeige->setAccessibleScale(50000, -1, QStringLiteral("##,##0"), QStringLiteral(" m"));
-    HoeheAnzeige->setValueEventInterval(ansagen::abstandMs);
-    GeschwindigkeitAnzeige->setValueEventInterval(ansagen::abstandMs);
-    TreibstoffAnzeige->setValueEventInterval(ansagen::abstandMs);
+    HoeheAnzeige->setAccessibleScale(lander::startHoehe, -1, QStringLiteral("##,##0"), QStringLiteral(" m"));
+    HoeheAnzeige->setValueEventInterval(wertAbstandMs);
+    GeschwindigkeitAnzeige->setValueEventInterval(wertAbstandMs);
+    TreibstoffAnzeige->setValueEventInterval(wertAbstandMs);
     Schubregulierung->setAccessibleScale(0, 0.1, QStringLiteral("0.0"), QString());
-    ansager = new ansagen::Ansager(*this);
-    flugtastenEinrichten(*this);
 }
 
 void TForm1::startwerteLaden()
 {
-    zeit = 0;
-    hoehe = 50000;
-    treibstoff = 10000;
-    velocity = 1000;
-    durchlauf = false;
-    flugschreiber().neu();
+    lander::Zustand::startwerteLaden();
+    emit startwerteGeladen();
 }
 
 void TForm1::FormCreate()
@@ -120,10 +111,12 @@ void TForm1::fallschirmZuruecksetzen()
 
 void TForm1::FallschirmKnopfClick()
 {
-    if (velocity < 100) {
-        fallschirm = true;
+    const bool neu = !fallschirm;
+    if (fallschirmZiehen()) {
         Fallschirmlabel->setCaption(QStringLiteral("Fallschirm ausgefahren"));
         Fallschirmlabel->setFontColor(vcl::clGreen);
+        if (neu)
+            emit fallschirmAusgefahren();
     }
 }
 
@@ -134,30 +127,20 @@ void TForm1::PlanetAnzeigeClick()
 
 void TForm1::Timer1Timer()
 {
-    // What the watchers need to know of the moment before the step; they
-    // read the rest from what the step left.
-    const Lage vorher{zeit, hoehe, velocity, treibstoff};
-    const bool duese = treibstoffBox->checked() && treibstoff > 0;
-    const bool befehlOffen = !Form2->konsoleBefehl.isEmpty();
-    const bool schrittTimerAn = Timer1->enabled();
-    const bool landeTimerAn = Timer3->enabled();
+    lander::Flugschritt bild;
+    bild.vorher = *this;
     berechnen();
-    // A touchdown stops the step timer and starts the after-landing timer.
-    const bool gelandet = (schrittTimerAn && !Timer1->enabled()) || (!landeTimerAn && Timer3->enabled());
-    const Schrittbild bild{vorher,
-                           {zeit, hoehe, velocity, treibstoff},
-                           g,
-                           Schubregulierung->position(),
-                           duese,
-                           fallschirm,
-                           befehlOffen && Form2->konsoleBefehl.isEmpty(),
-                           gelandet,
-                           FallschirmKnopf->isVisibleTo(this)};
-    flugschreiber().schritt(bild);
+    bild.nachher = *this;
+    bild.schritt = m_letzterSchritt;
+    bild.fliegt = Timer1->enabled();
+    bild.dueseAn = treibstoffBox->checked();
+    bild.schub = Schubregulierung->position();
+    bild.fallschirmKnopf = !FallschirmKnopf->isHidden();
     // Before the refresh: a call-out due now goes before the altitude bar
     // tells its new value.
-    ansager->nachSchritt();
+    emit schrittBerechnet(bild);
     ausgeben();
+    emit tickBeendet(bild);
 }
 
 void TForm1::Timer2Timer()
@@ -170,6 +153,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::Timer3Timer()
 {
+    bool feuerball = false;
     if (!durchlauf) {
         // The fireball shows only when the touchdown was judged a crash; a
         // safe landing or a "win" has nothing to burn.
@@ -177,70 +161,78 @@ void TForm1::Timer3Timer()
         CrashBild->setAnimationSpeed(100);
         CrashBild->setAnimate(true);
         durchlauf = true;
+        feuerball = !CrashBild->isHidden();
     } else {
         CrashBild->setVisible(false);
     }
     Timer3->setEnabled(false);
-    flugschreiber().nachLandung();
+    emit landepauseBeendet(feuerball);
 }
 
-void berechnen()
-{
-    TForm1& f = *Form1;
-    const int p = f.Schubregulierung->position();
+namespace {
 
-    if (f.treibstoffBox->checked() && f.treibstoff > 0) {
-        f.velocity = f.velocity - double(12 * p) / 10 - f.g / 10;
-        f.treibstoff = f.treibstoff - double(100 * p) / 10;
+// The flight window as the lander's surroundings: its controls are the
+// pilot's inputs, its labels and timers show what the step decides.
+struct Fenster {
+    TForm1& f;
+
+    bool duese() const { return f.treibstoffBox->checked(); }
+    int schub() const { return f.Schubregulierung->position(); }
+    void nutzbarkeit(bool nutzbar)
+    {
+        if (!nutzbar) {
+            f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
+            f.FallschirmNutzbarkeit->setFontColor(vcl::clRed);
+        } else {
+            f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nutzbar"));
+            f.FallschirmNutzbarkeit->setFontColor(vcl::clGreen);
+        }
     }
-    f.zeit = f.zeit + 0.1;
-    f.velocity = f.velocity + f.g / 10;
-    f.hoehe = f.hoehe - f.velocity / 10;
-
-    if (f.velocity > 100) {
-        f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
-        f.FallschirmNutzbarkeit->setFontColor(vcl::clRed);
-    } else {
-        f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nutzbar"));
-        f.FallschirmNutzbarkeit->setFontColor(vcl::clGreen);
-    }
-
-    if (f.fallschirm && f.velocity >= 15)
-        f.velocity = f.velocity - 2.5 - f.g / 10;
-
-    if (!(f.hoehe > 0)) {
-        f.hoehe = 0;
+    void aufgesetzt(bool sicher)
+    {
         ausgeben();
         f.Timer1->setEnabled(false);
-        if (f.velocity > 15)
+        if (!sicher)
             f.Meldung->setCaption(meldungAbsturz);
         else
             f.Meldung->setCaption(meldungSicher);
         f.Timer3->setEnabled(true);
     }
-
-    QString& befehl = Form2->konsoleBefehl;
-    if (befehl == befehlWin) {
-        f.velocity = 0;
-        f.hoehe = 0;
-        befehl.clear();
-        f.Meldung->setCaption(meldungWunder);
-    } else if (befehl == befehlFuel) {
-        f.treibstoff = 100000;
-        befehl.clear();
-    } else if (befehl == befehlHeight) {
-        f.hoehe = 0;
-        befehl.clear();
+    lander::Befehl befehl() const
+    {
+        const QString& befehl = Form2->konsoleBefehl;
+        if (befehl == befehlWin)
+            return lander::Befehl::Win;
+        if (befehl == befehlFuel)
+            return lander::Befehl::Fuel;
+        if (befehl == befehlHeight)
+            return lander::Befehl::Height;
+        return lander::Befehl::Keiner;
     }
+    void ausgefuehrt(lander::Befehl befehl)
+    {
+        Form2->konsoleBefehl.clear();
+        if (befehl == lander::Befehl::Win)
+            f.Meldung->setCaption(meldungWunder);
+    }
+};
+
+}  // namespace
+
+void berechnen()
+{
+    TForm1& f = *Form1;
+    Fenster fenster{f};
+    f.m_letzterSchritt = lander::schritt(f, fenster);
 }
 
-// The fuel as a whole percentage of a full 10000 l tank, truncated. Fuel is
+// The fuel as a whole percentage of a full tank, truncated. Fuel is
 // always a whole number of litres, so treibstoff * 100 is exact and the one
 // rounding division gives every whole percentage exactly (5900 l is 59 %,
 // where 5900 / 10000 * 100 would give 58.99...).
 static int prozent(double treibstoff)
 {
-    return vcl::TruncClamped(treibstoff * 100.0 / 10000.0);
+    return vcl::TruncClamped(treibstoff * 100.0 / lander::vollerTank);
 }
 
 void ausgeben()
@@ -256,7 +248,7 @@ void ausgeben()
     if (f.hoehe > 0)
         f.Meldung->setCaption(meldungGlueck);
     f.TreibstoffAnzeige->setPosition(vcl::TruncClamped(f.treibstoff));
-    f.HoeheAnzeige->setPosition(vcl::TruncClamped(50000 - f.hoehe));
+    f.HoeheAnzeige->setPosition(vcl::TruncClamped(lander::startHoehe - f.hoehe));
     f.GeschwindigkeitAnzeige->setValue(f.velocity / 100);
     f.ProzentText->setCaption(QString::number(prozent(f.treibstoff)) + QStringLiteral(" %"));
 }

@@ -2,19 +2,22 @@
 // instrument panel it is flown from.
 #pragma once
 
+#include "Lander.h"
 #include "Unit2.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 #include "vcl/Meter.h"
 #include "vcl/Timer.h"
 
-namespace ansagen {
-class Ansager;
-}
+// The lander's state lives in the window as its public fields, g first.
+class TForm1 : public vcl::TForm, public lander::Zustand {
+    Q_OBJECT
 
-class TForm1 : public vcl::TForm {
 public:
     TForm1();
+
+    // How often, at most, the instruments tell a screen reader their value.
+    static constexpr int wertAbstandMs = 2000;
 
     vcl::TImage* Image1 = nullptr;
     vcl::TLabel* Label1 = nullptr;
@@ -54,15 +57,6 @@ public:
     void Timer2Timer();
     void Timer3Timer();
 
-    // The lander's state. Speeds are positive towards the surface.
-    double g = 0.0;           // m/s², set by the body choice
-    double zeit = 0.0;        // s since the last (re)start
-    double hoehe = 0.0;       // m above the surface
-    double treibstoff = 0.0;  // l
-    double velocity = 0.0;    // m/s
-    bool fallschirm = false;  // parachute deployed
-    bool durchlauf = false;   // the after-landing timer has made its first pass
-
     // zeit, hoehe, treibstoff, velocity and durchlauf back to a fresh descent;
     // g, the parachute and the timers stay as they are.
     void startwerteLaden();
@@ -70,11 +64,28 @@ public:
     // (re)start leaves it in.
     void fallschirmZuruecksetzen();
 
-    // Speaks for the window: the call-outs and the speaking keys.
-    ansagen::Ansager* ansager = nullptr;
+    // What the last step of berechnen did.
+    const lander::Schritt& letzterSchritt() const { return m_letzterSchritt; }
+
+signals:
+    // The start values were loaded: a new flight begins.
+    void startwerteGeladen();
+    // A step was computed, before the display shows it.
+    void schrittBerechnet(const lander::Flugschritt& schritt);
+    // The step timer's tick is over: the display shows the step.
+    void tickBeendet(const lander::Flugschritt& schritt);
+    // The parachute button deployed the parachute.
+    void fallschirmAusgefahren();
+    // A pass of the after-landing timer is over; `feuerball` when it set
+    // the crash picture burning.
+    void landepauseBeendet(bool feuerball);
 
 protected:
     void created() override;
+
+private:
+    friend void berechnen();
+    lander::Schritt m_letzterSchritt;
 };
 
 extern TForm1* Form1;

@@ -1,41 +1,23 @@
-// The main menu, and the catalogue of bodies a landing can be flown on.
+// The main menu: the body to fly to, the start, the documents and the end.
 #pragma once
 
-#include "Sound.h"
+#include "Katalog.h"
 #include "Unit1.h"
-#include "Unit4.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 #include "vcl/Shell.h"
 #include "vcl/Timer.h"
-
-#include <array>
-
-struct Himmelskoerper {
-    QString name;          // the list item and the lookup key
-    double g;              // surface gravity, m/s²
-    QString bild;          // picture file in the current directory
-    bool fallschirmKnopf;  // whether the parachute button is shown
-};
-
-// In the order the main menu lists them.
-const std::array<Himmelskoerper, 7>& katalog();
-
-// The first entry whose name equals the text exactly, or nullptr.
-const Himmelskoerper* katalogSuchen(const QString& name);
 
 // Loads the entry's picture into the simulation window, then sets g, then
 // the parachute button. A picture that cannot be loaded throws before g or
 // the button change.
 void katalogAnwenden(const Himmelskoerper& eintrag);
 
-// The body whose gravity this is, or nullptr.
-const Himmelskoerper* katalogNachSchwere(double g);
-
 class TForm3 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     TForm3();
-    ~TForm3() override;
 
     vcl::TImage* Image1 = nullptr;
     vcl::TImage* Image2 = nullptr;
@@ -63,11 +45,12 @@ public:
     void Timer1Timer();
     void TonBoxClick();
 
-    // Shows the sound's on/off and follows it, whoever changes it.
-    void tonAnbinden(sound::Sound& ton);
+    // Shows whether the sound is on, whoever changed it.
+    void tonZeigen(bool an);
 
-protected:
-    void created() override;
+signals:
+    // The player turned the sound on or off in the menu.
+    void tonGeschaltet(bool an);
 
 private:
     // Says, and shows, why the document cannot open, if it cannot.

@@ -89,8 +89,6 @@ void TForm4::FormCreate()
 void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, bool fallschirmDa)
 {
     m_flug = flug;
-    m_flug.beiLandung = nullptr;
-    m_flug.beiWunsch = nullptr;
     m_koerper = koerper;
     m_fallschirmDa = fallschirmDa;
     m_auswertung = auswerten(m_flug);
@@ -161,8 +159,10 @@ void TForm4::fuellen()
         Diagramm->addSeries(QStringLiteral("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
                             std::move(geschwindigkeiten));
         Diagramm->addSeries(QStringLiteral("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
-        Diagramm->setLevel(vcl::TChart::Right, sichereGeschwindigkeit, farbeSicher, QStringLiteral("15 m/s"));
-        const double schritt = 0.1 * double(m_flug.abstand());
+        Diagramm->setLevel(vcl::TChart::Right, lander::sichereGeschwindigkeit, farbeSicher,
+                           vcl::FormatFloat(QStringLiteral("0"), lander::sichereGeschwindigkeit)
+                               + QStringLiteral(" m/s"));
+        const double schritt = lander::schrittDauer * double(m_flug.abstand());
         bool schirm = false;
         for (std::size_t i = 0; i < punkte.size(); ++i) {
             if (punkte[i].duese)

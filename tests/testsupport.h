@@ -1,7 +1,9 @@
 // Shared fixtures for the test programs.
 #pragma once
 
+#include "Spiel.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "vcl/Format.h"
 
 #include <QApplication>
@@ -14,30 +16,41 @@
 
 namespace testsupport {
 
-// The game's three windows, created as the program creates them, with German
-// separators so that read-outs compare the same under every C locale.
+// The game's three windows and their watchers, put together as the program
+// puts them together (with or without its sound), with German separators so
+// that read-outs compare the same under every C locale.
 class GameWindows {
 public:
-    GameWindows()
-    {
-        vcl::FormatSettings() = vcl::TFormatSettings::german();
-        m_app.Initialize();
-        m_app.setMainFormOnTaskBar(true);
-        m_app.CreateForm(Form3);
-        m_app.CreateForm(Form1);
-        m_app.CreateForm(Form2);
-    }
+    explicit GameWindows(Spiel::Teile teile = {.ton = false}) : m_spiel(prepared(teile)) { s_current = this; }
     ~GameWindows()
     {
+        m_spiel.reset();
         Form1 = nullptr;
         Form2 = nullptr;
         Form3 = nullptr;
         Form4 = nullptr;
+        s_current = nullptr;
     }
 
+    Spiel& spiel() { return *m_spiel; }
+    static GameWindows* current() { return s_current; }
+
 private:
-    vcl::TApplication m_app;
+    static std::unique_ptr<Spiel> prepared(Spiel::Teile teile)
+    {
+        vcl::FormatSettings() = vcl::TFormatSettings::german();
+        return std::make_unique<Spiel>(teile);
+    }
+
+    std::unique_ptr<Spiel> m_spiel;
+    static inline GameWindows* s_current = nullptr;
 };
+
+// The recorder of the game the test has put together.
+inline Flugschreiber& flugschreiber()
+{
+    return GameWindows::current()->spiel().flugschreiber();
+}
 
 // Records, and then closes, every message box that opens while it lives:
 // the application's report of an exception runs a modal box.

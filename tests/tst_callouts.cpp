@@ -3,7 +3,7 @@
 // runs and the player has not turned it off (and still off after a
 // restart), never sooner than two seconds after anything else was said,
 // and a whole descent hears every mark, in order.
-#include "Callouts.h"
+#include "Ansager.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 #include "vcl/Accessible.h"
@@ -53,7 +53,7 @@ void TestCallouts::init()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
     m_windows = std::make_unique<GameWindows>();
     vcl::ScreenReader::instance()->setRunning(true);
-    Form1->ansager->setAn(true);
+    m_windows->spiel().ansager().setAn(true);
 }
 
 void TestCallouts::cleanup()
@@ -135,9 +135,8 @@ void TestCallouts::calledOutOnlyWhenSomeoneListens()
 
     testsupport::choose(QStringLiteral("Mars"));
     vcl::ScreenReader::instance()->setRunning(screenReader);
-    Form1->ansager->setAn(an);
+    m_windows->spiel().ansager().setAn(an);
     Form1->hoehe = 10050;
-    Form1->ansager->nachSchritt();  // takes the altitude as the last seen
     AccessibilityRecorder recorder;
     Form1->Timer1->setEnabled(true);
     Form1->Timer1Timer();
@@ -163,7 +162,6 @@ void TestCallouts::parachuteOnlyWhereThereIsOne()
     testsupport::choose(body);
     Form1->hoehe = 5500;
     Form1->velocity = 101;
-    Form1->ansager->nachSchritt();
     AccessibilityRecorder recorder;
     Form1->treibstoffBox->setChecked(true);
     Form1->Schubregulierung->setPosition(20);
@@ -183,7 +181,6 @@ void TestCallouts::twoSecondsApart()
     Form1->velocity = 150;
     Form1->treibstoff = 5010;
     Form1->treibstoffBox->setChecked(true);
-    Form1->ansager->nachSchritt();
     AccessibilityRecorder recorder;
     Form1->startKnopfClick();
     QTRY_COMPARE_WITH_TIMEOUT(recorder.announcements.size(), 2, 5000);
@@ -214,7 +211,7 @@ void TestCallouts::eachHeardInItsOwnWords()
     QFETCH(QStringList, texte);
     AccessibilityRecorder recorder;
     for (const QString& text : texte)
-        Form1->ansager->sagen(text);
+        m_windows->spiel().ansager().sagen(text);
     QCOMPARE(recorder.announcements, texte);
 
     const qsizetype behind = std::min<qsizetype>(texte.size(), vcl::announcerCount);
@@ -247,7 +244,7 @@ void TestCallouts::wholeDescentHearsEveryMark()
     testsupport::choose(body);
     Form3->Button2Click();
     qint64 jetzt = 0;
-    Form1->ansager->setUhr([&jetzt] { return jetzt; });
+    m_windows->spiel().ansager().setUhr([&jetzt] { return jetzt; });
     Form1->HoeheAnzeige->setValueEventInterval(std::numeric_limits<int>::max());
     Form1->HoeheAnzeige->holdValueEvents();
     Form1->Schubregulierung->setPosition(20);
@@ -304,7 +301,6 @@ void TestCallouts::offStaysOffAfterARestart()
     testsupport::choose(QStringLiteral("Mars"));
     Form3->Button2Click();
     Form1->hoehe = 10050;
-    Form1->ansager->nachSchritt();  // takes the altitude as the last seen
     AccessibilityRecorder recorder;
     Form1->Timer1->setEnabled(true);
     Form1->Timer1Timer();

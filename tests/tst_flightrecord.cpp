@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+using testsupport::flugschreiber;
 using testsupport::GameWindows;
 
 namespace {
@@ -34,7 +35,8 @@ void act(const QString& action)
 Schrittbild bild(double zeit, double hoehe, double v, double fuel, int p, bool duese, bool schirm,
                  bool gelandet = false)
 {
-    return {{zeit - 0.1, hoehe, v, fuel}, {zeit, hoehe, v, fuel}, 1.62, p, duese, schirm, false, gelandet, true};
+    const lander::Zustand vorher{1.62, zeit - 0.1, hoehe, fuel, v};
+    return {zeit, hoehe, v, fuel, 1.62, p, duese, schirm, false, gelandet, vorher};
 }
 
 }  // namespace
@@ -165,7 +167,7 @@ void TestFlightRecord::resetAndStartBeginANewRecord()
 void TestFlightRecord::landingIsHandedOnOnceAfterThePass()
 {
     int calls = 0;
-    flugschreiber().beiLandung = [&] { ++calls; };
+    connect(&m_windows->spiel(), &Spiel::berichtet, this, [&] { ++calls; });
     testsupport::choose(QStringLiteral("Mond"));
     Form1->hoehe = 10;
     Form1->startKnopfClick();
@@ -178,7 +180,6 @@ void TestFlightRecord::landingIsHandedOnOnceAfterThePass()
     // A second pass, with no touchdown between, reports nothing new.
     Form1->Timer3Timer();
     QCOMPARE(calls, 1);
-    flugschreiber().beiLandung = nullptr;
 }
 
 void TestFlightRecord::longFlightStaysBounded()
@@ -242,7 +243,8 @@ void TestFlightRecord::figures()
                        steps[i] == u'p' || steps[i] == u'x', last));
     }
     const Auswertung a = auswerten(s);
-    QCOMPARE(a.urteil, aufsetzen > sichereGeschwindigkeit ? Auswertung::Urteil::Absturz : Auswertung::Urteil::Sicher);
+    QCOMPARE(a.urteil,
+             aufsetzen > lander::sichereGeschwindigkeit ? Auswertung::Urteil::Absturz : Auswertung::Urteil::Sicher);
     QCOMPARE(a.landezeit, 0.1 * double(steps.size()));
     QCOMPARE(a.aufsetzen, aufsetzen);
     QCOMPARE(a.uebrig, uebrig);
@@ -270,7 +272,7 @@ void TestFlightRecord::grade_data()
     QTest::newRow("soft edge, some fuel edge") << soft << some << 3;
     QTest::newRow("just above soft") << std::nextafter(soft, 99.0) << some << 4;
     QTest::newRow("just below some fuel") << soft << some - 10 << 4;
-    QTest::newRow("at the safe limit, dry") << sichereGeschwindigkeit << 0.0 << 5;
+    QTest::newRow("at the safe limit, dry") << lander::sichereGeschwindigkeit << 0.0 << 5;
     QTest::newRow("overdrawn tank") << 0.0 << -190.0 << 3;
 }
 

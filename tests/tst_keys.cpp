@@ -2,8 +2,8 @@
 // where that control is hidden; none fires while the console has the
 // focus; the speaking keys say the read-outs' own words; and the help and
 // both manual pages list every key.
-#include "Callouts.h"
-#include "Keys.h"
+#include "Ansager.h"
+#include "Flugtasten.h"
 #include "Sound.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
@@ -212,7 +212,7 @@ void TestKeys::soundKeysAnswer()
     sound::Sound ton;
     ton.setStumm(false);
     ton.setSinkton(false);
-    Form3->tonAnbinden(ton);
+    m_windows->spiel().tonAnschliessen(ton);
     fly(QStringLiteral("Mars"));
     AccessibilityRecorder recorder;
     QTest::keyClick(Form1->resetKnopf, Qt::Key(key));

@@ -354,7 +354,7 @@ void TestReport::chartProbes()
 
     // The safe-speed line at 15 m/s on the speed scale, across the plot.
     const QRect area = chart->plotArea();
-    const QPointF safe = chart->toPixel(vcl::TChart::Right, 0, sichereGeschwindigkeit);
+    const QPointF safe = chart->toPixel(vcl::TChart::Right, 0, lander::sichereGeschwindigkeit);
     const QColor lime = vcl::toQColor(vcl::clLime);
     for (double f : {0.25, 0.5, 0.75}) {
         const int x = px(area.left() + f * area.width());

@@ -91,8 +91,7 @@ private slots:
         vcl::ScreenReader::instance()->setRunning(false);
         m_windows = std::make_unique<GameWindows>();
         m_sound = std::make_unique<Sound>();
-        m_sound->beobachten(*Form1);
-        Form3->tonAnbinden(*m_sound);
+        m_windows->spiel().tonAnschliessen(*m_sound);
     }
     void cleanup()
     {
@@ -386,7 +385,7 @@ void TestSound::descentToneFollowsScreenReader()
     QVERIFY(!m_sound->sinkton());
 
     // No thrust: the tone alone is heard.
-    m_sound->beobachten(*Form1);
+    m_windows->spiel().tonAnschliessen(*m_sound);
     vcl::ScreenReader::instance()->setRunning(true);
     fliegen(40000, 50, 10000, 0);
     schritt();

@@ -73,7 +73,7 @@ void TestSoundServer::starten()
 {
     m_windows = std::make_unique<GameWindows>();
     m_sound = std::make_unique<Sound>();
-    m_sound->beobachten(*Form1);
+    m_windows->spiel().tonAnschliessen(*m_sound);
     m_sound->ausgabeStarten();
 }
 

@@ -13,8 +13,6 @@ TTimer::TTimer(QObject* parent) : QObject(parent)
     connect(&m_timer, &QTimer::timeout, this, [this] {
         if (m_onTimer)
             m_onTimer();
-        if (m_watcher)
-            dispatch(m_watcher);
     });
     update();
 }

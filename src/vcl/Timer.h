@@ -20,9 +20,6 @@ public:
     int interval() const { return m_timer.interval(); }
     void setInterval(int milliseconds);
     void setOnTimer(Handler handler) { m_onTimer = std::move(handler); }
-    // Runs after each tick's handler, behind the same error boundary: for
-    // what only watches the window, such as its sound.
-    void setWatcher(Handler watcher) { m_watcher = std::move(watcher); }
     // A timer whose ticks need not be exact lets Qt move each by up to 5 %
     // of its interval, so that it wakes the program together with others.
     // Timers are exact unless told otherwise: the flight keeps wall-clock time.
@@ -37,7 +34,6 @@ private:
     QTimer m_timer;
     bool m_enabled = true;
     Handler m_onTimer;
-    Handler m_watcher;
 };
 
 }  // namespace vcl

@@ -4,14 +4,14 @@
 // accessibility layer, so only a screen reader hears it.
 #pragma once
 
+#include "Unit1.h"
+
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <deque>
 #include <functional>
-
-class TForm1;
 
 namespace ansagen {
 
@@ -22,8 +22,9 @@ inline constexpr std::array<int, 22> hoehenmarken = {40000, 30000, 20000, 10000,
                                                      600,   500,   400,   300,   200,  100};
 // The fuel levels called out, in per cent of a full tank.
 inline constexpr std::array<int, 3> treibstoffmarken = {50, 20, 10};
-// Nothing is called out sooner than this after the last thing said.
-inline constexpr int abstandMs = 2000;
+// Nothing is called out sooner than this after the last thing said: the
+// instruments' own pace.
+inline constexpr int abstandMs = TForm1::wertAbstandMs;
 
 // What a step from one altitude down to the next passes: the lowest mark m
 // with vorher >= m > nachher, said as "Höhe: 9.000 m"; empty when it
@@ -31,17 +32,11 @@ inline constexpr int abstandMs = 2000;
 QString hoehenansage(double vorher, double nachher);
 // The same for the fuel, in litres: "Treibstoff: 20 %".
 QString treibstoffansage(double vorher, double nachher);
-// What "Fallschirm nutzbar" stands for: the speed at which the parachute
-// label turns green.
-bool fallschirmNutzbar(double velocity);
-
 // Watches the flight window's steps and calls out what they pass.
 class Ansager : public QObject {
 public:
+    // Speaks for the flight window.
     explicit Ansager(TForm1& form);
-
-    // The flight window's own.
-    static Ansager* von(TForm1& form);
 
     // Says the text now, and keeps the altitude bar quiet for a while so
     // that it is heard.
@@ -52,7 +47,7 @@ public:
     void setAn(bool an);
 
     // After every step of the step timer.
-    void nachSchritt();
+    void nachSchritt(const lander::Flugschritt& schritt);
 
     // Milliseconds on a steady clock, by which the call-outs keep their
     // spacing; a test flies a whole descent on a clock of its own.
@@ -61,13 +56,9 @@ public:
 
 private:
     bool hoertJemand() const;
-    void merken();
 
     TForm1& m_form;
     bool m_an = true;
-    double m_hoehe = 0;
-    double m_velocity = 0;
-    double m_treibstoff = 0;
     std::deque<QString> m_warteschlange;
     Uhr m_uhr;
     qint64 m_gesagtUm = -1;  // by m_uhr; -1 before anything was said

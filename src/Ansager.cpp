@@ -1,4 +1,4 @@
-#include "Callouts.h"
+#include "Ansager.h"
 
 #include "Settings.h"
 #include "Unit1.h"
@@ -14,7 +14,6 @@ namespace ansagen {
 
 namespace {
 const QString einstellungAn = QStringLiteral("ansagen/an");
-constexpr double vollerTank = 10000;
 }  // namespace
 
 QString hoehenansage(double vorher, double nachher)
@@ -34,28 +33,17 @@ QString treibstoffansage(double vorher, double nachher)
 {
     QString ansage;
     for (int marke : treibstoffmarken) {
-        const double liter = vollerTank * marke / 100;
+        const double liter = lander::vollerTank * marke / 100;
         if (vorher > liter && nachher <= liter)
             ansage = QStringLiteral("Treibstoff: %1 %").arg(marke);
     }
     return ansage;
 }
 
-bool fallschirmNutzbar(double velocity)
-{
-    return !(velocity > 100);
-}
-
 Ansager::Ansager(TForm1& form) : QObject(&form), m_form(form)
 {
     setUhr(nullptr);
     m_an = settings::open()->value(einstellungAn, true).toBool();
-    merken();
-}
-
-Ansager* Ansager::von(TForm1& form)
-{
-    return form.ansager;
 }
 
 void Ansager::sagen(const QString& text)
@@ -88,35 +76,27 @@ bool Ansager::hoertJemand() const
     return m_an && vcl::ScreenReader::instance()->running();
 }
 
-void Ansager::merken()
-{
-    m_hoehe = m_form.hoehe;
-    m_velocity = m_form.velocity;
-    m_treibstoff = m_form.treibstoff;
-}
-
-void Ansager::nachSchritt()
+void Ansager::nachSchritt(const lander::Flugschritt& schritt)
 {
     if (!hoertJemand()) {
         m_warteschlange.clear();
-        merken();
         return;
     }
-    const TForm1& f = m_form;
-    if (const QString hoehe = hoehenansage(m_hoehe, f.hoehe); !hoehe.isEmpty()) {
+    const lander::Zustand& vorher = schritt.vorher;
+    const lander::Zustand& f = schritt.nachher;
+    if (const QString hoehe = hoehenansage(vorher.hoehe, f.hoehe); !hoehe.isEmpty()) {
         // A newer altitude makes a waiting one stale.
         std::erase_if(m_warteschlange, [](const QString& t) { return t.startsWith(QStringLiteral("Höhe")); });
         m_warteschlange.push_back(hoehe);
     }
     // Only where there is a parachute to use.
-    if (f.FallschirmKnopf->isVisibleTo(&m_form) && !fallschirmNutzbar(m_velocity) && fallschirmNutzbar(f.velocity))
-        m_warteschlange.push_back(f.FallschirmNutzbarkeit->caption());
-    if (const QString treibstoff = treibstoffansage(m_treibstoff, f.treibstoff); !treibstoff.isEmpty())
+    if (schritt.fallschirmKnopf && !lander::fallschirmNutzbar(vorher.velocity) && lander::fallschirmNutzbar(f.velocity))
+        m_warteschlange.push_back(m_form.FallschirmNutzbarkeit->caption());
+    if (const QString treibstoff = treibstoffansage(vorher.treibstoff, f.treibstoff); !treibstoff.isEmpty())
         m_warteschlange.push_back(treibstoff);
-    merken();
 
     // After the touchdown the verdict speaks for itself.
-    if (!f.Timer1->enabled())
+    if (!schritt.fliegt)
         m_warteschlange.clear();
     if (m_warteschlange.empty())
         return;

@@ -5,6 +5,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <vector>
@@ -12,6 +13,13 @@
 class QMessageBox;
 class QWidget;
 class TForm1;
+class Flugtasten;
+namespace ansagen {
+class Ansager;
+}
+namespace sound {
+class Sound;
+}
 
 struct Flugtaste {
     // The first is the one the overview and the help show.
@@ -22,7 +30,7 @@ struct Flugtaste {
     // hidden or disabled, the key does nothing.
     QWidget* (*steuerelement)(TForm1& form);
     // Does what the control does, through the same handler.
-    void (*aktion)(TForm1& form);
+    void (*aktion)(Flugtasten& tasten);
 };
 
 // Every key of the flight window, in the order the overview lists them.
@@ -34,12 +42,38 @@ QString tastenname(const Flugtaste& taste);
 // The overview: a key and what it does, one a line.
 QString tastenuebersicht();
 
-// Makes every row a shortcut of the flight window: active only while that
-// window is, so typing in the console never sets one off.
-void flugtastenEinrichten(TForm1& form);
+// The flight window's keys at work: every row a shortcut of that window,
+// active only while it is, so typing in the console never sets one off.
+class Flugtasten : public QObject {
+    Q_OBJECT
+
+public:
+    // `ton` may be none: then M and V do nothing.
+    Flugtasten(TForm1& form, ansagen::Ansager& ansager, sound::Sound* ton);
+
+    TForm1& form;
+    ansagen::Ansager& ansager;
+    sound::Sound* ton;
+
+    // Says the text through the window's call-outs.
+    void sagen(const QString& text);
+
+signals:
+    // B: the player asks for the last landing's report.
+    void berichtGewuenscht();
+};
 
 // The main menu's keys: F1 shows the same overview, B the report.
-void menuetastenEinrichten(QWidget& menue);
+class Menuetasten : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Menuetasten(QWidget& menue);
+
+signals:
+    // B: the player asks for the last landing's report.
+    void berichtGewuenscht();
+};
 
 // Shows the overview over the window (once, however often asked); it closes
 // with Ok or Escape.

@@ -1,0 +1,23 @@
+// The bodies a landing can be flown on: each with its gravity, its picture
+// and whether a parachute can be used there.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+struct Himmelskoerper {
+    QString name;          // the list item and the lookup key
+    double g;              // surface gravity, m/s²
+    QString bild;          // picture file in the current directory
+    bool fallschirmKnopf;  // whether the parachute button is shown
+};
+
+// In the order the main menu lists them.
+const std::array<Himmelskoerper, 7>& katalog();
+
+// The first entry whose name equals the text exactly, or nullptr.
+const Himmelskoerper* katalogSuchen(const QString& name);
+
+// The body whose gravity this is, or nullptr.
+const Himmelskoerper* katalogNachSchwere(double g);

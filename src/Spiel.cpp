@@ -1,0 +1,85 @@
+#include "Spiel.h"
+
+#include "Ansager.h"
+#include "Flugtasten.h"
+#include "Sound.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+
+Spiel::Spiel(Teile teile)
+{
+    m_application.Initialize();
+    m_application.setMainFormOnTaskBar(true);
+    m_application.CreateForm(Form3);
+    m_application.CreateForm(Form1);
+    m_application.CreateForm(Form2);
+    // The windows have loaded their start values already: the record of
+    // the first flight begins empty all the same.
+
+    if (teile.ton)
+        m_ton = std::make_unique<sound::Sound>();
+    m_ansager = new ansagen::Ansager(*Form1);
+    m_tasten = new Flugtasten(*Form1, *m_ansager, m_ton.get());
+
+    // A (re)start begins a new record.
+    connect(Form1, &TForm1::startwerteGeladen, this, [this] { m_schreiber.neu(); });
+    // Each step: first the record, then what is said of it, before the
+    // display shows it; the sound once it does.
+    connect(Form1, &TForm1::schrittBerechnet, this,
+            [this](const lander::Flugschritt& schritt) { m_schreiber.schritt(Schrittbild::aus(schritt)); });
+    connect(Form1, &TForm1::schrittBerechnet, m_ansager, &ansagen::Ansager::nachSchritt);
+    // After a landing's pass the report first, then the fireball's rumble.
+    connect(Form1, &TForm1::landepauseBeendet, this, &Spiel::nachLandepause);
+    if (m_ton)
+        tonVerbinden(*m_ton);
+    // B shows the last report again, in the flight window or the menu, the
+    // keyboard on its figures.
+    connect(m_tasten, &Flugtasten::berichtGewuenscht, this, [] { flugbericht()->vorholen(); });
+    connect(new Menuetasten(*Form3), &Menuetasten::berichtGewuenscht, this, [] { flugbericht()->vorholen(); });
+}
+
+void Spiel::tonVerbinden(sound::Sound& ton)
+{
+    connect(Form1, &TForm1::tickBeendet, &ton, &sound::Sound::nachSchritt);
+    connect(Form1, &TForm1::fallschirmAusgefahren, &ton, &sound::Sound::fallschirmAusgefahren);
+    connect(Form1, &TForm1::landepauseBeendet, &ton, &sound::Sound::nachLandepause);
+    // The menu's box and the sound agree, whoever switches it.
+    Form3->tonZeigen(!ton.stumm());
+    connect(Form3, &TForm3::tonGeschaltet, &ton, [&ton](bool an) { ton.setStumm(!an); });
+    connect(&ton, &sound::Sound::stummChanged, Form3, [](bool stumm) { Form3->tonZeigen(!stumm); });
+    m_tasten->ton = &ton;
+}
+
+void Spiel::tonAnschliessen(sound::Sound& ton)
+{
+    if (m_ton)
+        m_ton->disconnect();
+    m_ton.reset();
+    m_fremderTon = &ton;
+    tonVerbinden(ton);
+    // Gone before the game: nothing may reach it then.
+    connect(&ton, &QObject::destroyed, this, [this, t = &ton] {
+        if (m_fremderTon == t)
+            m_fremderTon = nullptr;
+        if (m_tasten->ton == t)
+            m_tasten->ton = nullptr;
+    });
+}
+
+Spiel::~Spiel()
+{
+    // Nothing more reaches the watchers while the windows go.
+    if (Form1)
+        Form1->disconnect(this);
+}
+
+void Spiel::nachLandepause()
+{
+    if (!m_schreiber.nachLandung())
+        return;
+    const Himmelskoerper* koerper = katalogNachSchwere(m_schreiber.g());
+    flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), koerper && koerper->fallschirmKnopf);
+    emit berichtet();
+}

@@ -1,0 +1,60 @@
+// The game put together, in the one place that knows all its parts: the
+// three windows, created in the program's order, and everything that watches
+// the flight attached to the flight window's notifications in the order it
+// must run (the recorder, the call-outs, the sound; the keys; the report).
+// The windows know none of the watchers, and no watcher looks another up.
+#pragma once
+
+#include "Flugschreiber.h"
+#include "vcl/Forms.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace ansagen {
+class Ansager;
+}
+namespace sound {
+class Sound;
+}
+class Flugtasten;
+
+class Spiel : public QObject {
+    Q_OBJECT
+
+public:
+    struct Teile {
+        // The tests of everything but the sound leave it out.
+        bool ton = true;
+    };
+
+    // Needs the QApplication; creates Form3, Form1 and Form2.
+    explicit Spiel(Teile teile);
+    Spiel() : Spiel(Teile{}) {}
+    ~Spiel() override;
+
+    Flugschreiber& flugschreiber() { return m_schreiber; }
+    ansagen::Ansager& ansager() { return *m_ansager; }
+    Flugtasten& tasten() { return *m_tasten; }
+    // None when left out.
+    sound::Sound* ton() { return m_ton ? m_ton.get() : m_fremderTon; }
+    // Lets a sound made elsewhere hear the flight, as the game's own does,
+    // in place of it: for the tests that start the sound anew.
+    void tonAnschliessen(sound::Sound& ton);
+
+signals:
+    // A landed flight went to the report, once, after its after-landing pass.
+    void berichtet();
+
+private:
+    void tonVerbinden(sound::Sound& ton);
+    void nachLandepause();
+
+    vcl::TApplication m_application;
+    Flugschreiber m_schreiber;
+    std::unique_ptr<sound::Sound> m_ton;
+    sound::Sound* m_fremderTon = nullptr;
+    ansagen::Ansager* m_ansager = nullptr;  // the flight window's
+    Flugtasten* m_tasten = nullptr;         // the flight window's
+};
