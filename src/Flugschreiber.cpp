@@ -1,5 +1,7 @@
 #include "Flugschreiber.h"
 
+#include <QDateTime>
+
 #include <algorithm>
 
 Schrittbild Schrittbild::aus(const lander::Flugschritt& f)
@@ -38,10 +40,13 @@ void Flugschreiber::neu()
 void Flugschreiber::schritt(const Schrittbild& bild)
 {
     const auto schub = std::uint8_t(std::clamp(bild.schub, 0, 255));
-    // What the player saw before the first step: where the record begins.
+    // The real time of each step, to tell afterwards what was heard when.
+    const qint64 uhrzeit = QDateTime::currentMSecsSinceEpoch();
+    // What the player saw before the first step: where the record begins,
+    // a step's time before it.
     if (m_zaehler == 0)
         aufnehmen({bild.vorher.zeit, bild.vorher.hoehe, bild.vorher.velocity, bild.vorher.treibstoff, schub, false,
-                   bild.fallschirm},
+                   bild.fallschirm, uhrzeit - qint64(lander::schrittDauer * 1000)},
                   false);
     if (bild.duese) {
         m_verbraucht += lander::schubVerbrauch(bild.schub);
@@ -60,7 +65,7 @@ void Flugschreiber::schritt(const Schrittbild& bild)
         // Lifted off again after a touchdown: not landed until the next one.
         m_gelandet = false;
     }
-    aufnehmen({bild.zeit, bild.hoehe, bild.velocity, bild.treibstoff, schub, bild.duese, bild.fallschirm},
+    aufnehmen({bild.zeit, bild.hoehe, bild.velocity, bild.treibstoff, schub, bild.duese, bild.fallschirm, uhrzeit},
               bild.gelandet);
 }
 

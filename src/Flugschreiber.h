@@ -21,6 +21,7 @@ struct Messpunkt {
     std::uint8_t schub = 0;   // throttle position, 1 to 20
     bool duese = false;       // the thruster fired in this step
     bool fallschirm = false;  // parachute deployed at the end of the step
+    qint64 uhrzeit = 0;       // ms since the epoch when the step was computed
 };
 
 // What the lander looked like before a step, and what the step left behind:

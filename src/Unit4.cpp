@@ -7,6 +7,7 @@
 #include "vcl/Accessible.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -284,13 +285,16 @@ bool TForm4::datenSpeichern(const QString& datei) const
     QSaveFile file(datei);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    QByteArray text = "Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm\n";
+    // The time of day of each step, to the millisecond: what else happened
+    // then (what was heard, say) can be put beside it.
+    QByteArray text = "Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm,Uhrzeit\n";
     for (const Messpunkt& p : m_flug.punkte())
-        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
                     .arg(csvZahl(p.zeit), csvZahl(p.hoehe), csvZahl(p.velocity), csvZahl(p.treibstoff))
                     .arg(p.schub)
                     .arg(int(p.duese))
                     .arg(int(p.fallschirm))
+                    .arg(QDateTime::fromMSecsSinceEpoch(p.uhrzeit).toString(QStringLiteral("HH:mm:ss.zzz")))
                     .toUtf8();
     return file.write(text) == text.size() && file.commit();
 }

@@ -407,12 +407,21 @@ void TestReport::savesPictureAndRecord()
     QVERIFY(lines.front().startsWith(QStringLiteral("Zeit (s),Höhe (m)")));
     // The last line gives back the touchdown exactly.
     const QStringList last = lines.back().split(u',');
-    QCOMPARE(last.size(), 7);
+    QCOMPARE(last.size(), 8);
     QCOMPARE(last[0].toDouble(), Form1->zeit);
     QCOMPARE(last[1].toDouble(), Form1->hoehe);
     QCOMPARE(last[2].toDouble(), Form1->velocity);
     QCOMPARE(last[3].toDouble(), Form1->treibstoff);
     QCOMPARE(last[6], QStringLiteral("1"));
+    // Each step at the time of day it was computed: in order, and just now.
+    QTime vorher;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QTime uhrzeit = QTime::fromString(lines[i].section(u',', 7), QStringLiteral("HH:mm:ss.zzz"));
+        QVERIFY2(uhrzeit.isValid(), qPrintable(lines[i]));
+        QVERIFY(!vorher.isValid() || vorher <= uhrzeit);
+        vorher = uhrzeit;
+    }
+    QVERIFY(std::abs(vorher.msecsTo(QTime::currentTime())) < 60000);
 
     // A place that cannot be written to is reported, not written.
     const QString nowhere = dir.filePath(QStringLiteral("fehlt/bericht.csv"));
