@@ -24,16 +24,21 @@ public:
         static const bool linked =
             QFile::link(QStringLiteral("/usr/share/mime"), mime.filePath(QStringLiteral("mime")));
         Q_UNUSED(linked);
+        // No desktop of the player's, no browser: only what a test adds.
         const std::pair<const char*, QString> places[] = {
             {"XDG_DATA_HOME", m_dir.filePath(QStringLiteral("home"))},
             {"XDG_DATA_DIRS", mime.path() + u':' + m_dir.filePath(QStringLiteral("system"))},
             {"XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config"))},
             {"XDG_CONFIG_DIRS", m_dir.filePath(QStringLiteral("etc"))},
+            {"XDG_CURRENT_DESKTOP", QString()},
+            {"BROWSER", QString()},
+            {"PATH", programs()},
         };
         for (const auto& [name, value] : places) {
             m_saved.push_back({name, qgetenv(name)});
             qputenv(name, value.toLocal8Bit());
         }
+        QDir().mkpath(programs());
         QDir().mkpath(applications());
         QDir().mkpath(m_dir.filePath(QStringLiteral("config")));
     }
@@ -46,6 +51,17 @@ public:
     // Where the player's own applications' desktop entries go.
     QString applications() const { return m_dir.filePath(QStringLiteral("home/applications")); }
     QString configuration() const { return m_dir.filePath(QStringLiteral("config")); }
+    // The only folder of programs.
+    QString programs() const { return m_dir.filePath(QStringLiteral("bin")); }
+    // A desktop of this name (GNOME, KDE), or none.
+    void desktop(const QByteArray& name) const { qputenv("XDG_CURRENT_DESKTOP", name); }
+    // A program of this name among the programs.
+    void program(const QString& name) const
+    {
+        const QString path = programs() + u'/' + name;
+        write(path, "#!/bin/sh\n");
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
 
     // A desktop entry under the applications, with the lines given.
     void write(const QString& path, const QByteArray& text) const

@@ -151,6 +151,15 @@ void TestShell::applicationForTheFile_data()
         << "Programmablauf.pap" << QStringList{"viewer.desktop|MimeType=application/pdf;"} << false;
     QTest::newRow("a flow chart, a program for any bytes")
         << "Programmablauf.pap" << QStringList{"hex.desktop|MimeType=application/octet-stream;"} << true;
+    // A viewer that names PDF by another of its names: a desktop's opener
+    // finds it, xdg-open on its own does not.
+    QTest::newRow("another name, on a desktop")
+        << "Programmhilfe.pdf" << QStringList{"desktop|GNOME", "viewer.desktop|MimeType=image/pdf;"} << true;
+    QTest::newRow("another name, no desktop")
+        << "Programmhilfe.pdf" << QStringList{"viewer.desktop|MimeType=image/pdf;"} << false;
+    // Without a desktop xdg-open hands what nothing takes to a browser.
+    QTest::newRow("no desktop, a browser") << "Programmhilfe.pdf" << QStringList{"program|lynx"} << true;
+    QTest::newRow("a desktop, a browser") << "Programmhilfe.pdf" << QStringList{"desktop|KDE", "program|lynx"} << false;
 }
 
 // Whether the desktop would open the file with anything, as its own
@@ -169,6 +178,10 @@ void TestShell::applicationForTheFile()
         const QByteArray lines = entry.section(u'|', 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")).toUtf8();
         if (where == u"mimeapps")
             associations.write(associations.configuration() + QStringLiteral("/mimeapps.list"), lines + '\n');
+        else if (where == u"desktop")
+            associations.desktop(lines);
+        else if (where == u"program")
+            associations.program(QString::fromUtf8(lines));
         else
             associations.application(where, lines + '\n');
     }

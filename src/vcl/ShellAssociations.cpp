@@ -1,7 +1,8 @@
 // Which application the desktop would open a file with, as the
 // freedesktop.org specifications have it (the shared MIME database, desktop
-// entries and mimeapps.list): read here, so that a file nothing can open is
-// told to the player instead of nothing happening.
+// entries and mimeapps.list) and as xdg-open, the opener Qt hands files to,
+// looks for one: read here, so that a file nothing can open is told to the
+// player instead of nothing happening.
 #include "Shell.h"
 
 #include <QDirIterator>
@@ -69,13 +70,33 @@ QString eintragZu(const QString& id, const QStringList& ordner)
     return {};
 }
 
+// Outside a desktop xdg-open takes a file no application is associated
+// with to a web browser, the first of these it finds.
+bool browserDa()
+{
+    if (!qEnvironmentVariableIsEmpty("BROWSER"))
+        return true;
+    static const char* const browser[] = {"x-www-browser",    "firefox",       "iceweasel",   "seamonkey",
+                                          "mozilla",          "epiphany",      "konqueror",   "chromium",
+                                          "chromium-browser", "google-chrome", "www-browser", "links2",
+                                          "elinks",           "links",         "lynx",        "w3m"};
+    for (const char* name : browser)
+        if (!QStandardPaths::findExecutable(QLatin1String(name)).isEmpty())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool hasAssociatedApplication(const QString& path)
 {
+    // A desktop's own opener (GNOME's, KDE's) knows a kind by any of its
+    // names; xdg-open on its own only by the one the file is known under.
+    const bool desktop = !qEnvironmentVariableIsEmpty("XDG_CURRENT_DESKTOP");
     const QMimeType art = QMimeDatabase().mimeTypeForFile(path);
     QStringList arten{art.name()};
-    arten += art.aliases();
+    if (desktop)
+        arten += art.aliases();
     // Every file is a stream of bytes: an application for those opens
     // anything, and is no association with this kind.
     for (const QString& ahne : art.allAncestors())
@@ -108,7 +129,7 @@ bool hasAssociatedApplication(const QString& path)
                     return true;
         }
     }
-    return false;
+    return !desktop && browserDa();
 }
 
 }  // namespace vcl
