@@ -162,8 +162,9 @@ QMessageBox* tastenuebersichtZeigen(QWidget& fenster)
         box->setObjectName(name);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setTextFormat(Qt::PlainText);
-        // Escape closes it, as Ok does.
+        // Escape closes it, as Ok does, and the keys go back to the window.
         box->setEscapeButton(QMessageBox::Ok);
+        QObject::connect(box, &QDialog::finished, &fenster, [&fenster] { fenster.activateWindow(); });
     }
     box->open();
     box->raise();

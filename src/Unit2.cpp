@@ -1,6 +1,8 @@
 #include "Unit2.h"
 
+#include <QGuiApplication>
 #include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -18,11 +20,20 @@ TForm2::TForm2() : TForm(QStringLiteral("TForm2"), QStringLiteral(":/layouts/Uni
 
 void TForm2::created()
 {
-    // Escape puts the console away, as it closes a dialog; a pending command
-    // stays, as it does when the window is closed.
+    // Escape puts the console away, as it closes a dialog, and gives the keys
+    // back to the window the player came from; a pending command stays, as
+    // it does when the window is closed.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenster) {
+        if (fenster && fenster != windowHandle())
+            m_zuvor = fenster;
+    });
     auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     schliessen->setContext(Qt::WindowShortcut);
-    QObject::connect(schliessen, &QShortcut::activated, this, [this] { close(); });
+    QObject::connect(schliessen, &QShortcut::activated, this, [this] {
+        close();
+        if (m_zuvor && m_zuvor->isVisible())
+            m_zuvor->requestActivate();
+    });
 }
 
 void TForm2::FormCreate()

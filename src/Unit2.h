@@ -4,7 +4,9 @@
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 
+#include <QPointer>
 #include <QStringView>
+#include <QWindow>
 
 #include <array>
 
@@ -33,6 +35,10 @@ public:
 
 protected:
     void created() override;
+
+private:
+    // The window the player was in before the console; Escape goes back.
+    QPointer<QWindow> m_zuvor;
 };
 
 extern TForm2* Form2;

@@ -116,6 +116,8 @@ void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, bool f
 
 void TForm4::vorholen()
 {
+    if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv != this)
+        m_zurueck = aktiv;
     show();
     // The figures, from the first of this flight's.
     Kennzahlen->setFocus(Qt::OtherFocusReason);
@@ -253,6 +255,14 @@ void TForm4::fuellen()
                       });
     BildKnopf->setEnabled(gelandet);
     DatenKnopf->setEnabled(gelandet);
+}
+
+void TForm4::hideEvent(QHideEvent* event)
+{
+    TForm::hideEvent(event);
+    if (m_zurueck && m_zurueck->isVisible())
+        m_zurueck->activateWindow();
+    m_zurueck = nullptr;
 }
 
 void TForm4::platzieren()

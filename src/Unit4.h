@@ -8,6 +8,8 @@
 #include "vcl/Forms.h"
 #include "vcl/Grid.h"
 
+#include <QPointer>
+
 class TForm4 : public vcl::TForm {
 public:
     TForm4();
@@ -37,7 +39,8 @@ public:
     // game is active the report comes up behind it and leaves it the keys,
     // and a screen reader is told it is there.
     void berichten(const Flugschreiber& flug, const QString& koerper, bool fallschirmDa = true);
-    // Brings the report to the front, the keyboard on its figures.
+    // Brings the report to the front, the keyboard on its figures; closed,
+    // it gives the keyboard back to the window it was fetched from.
     void vorholen();
 
     const Flugschreiber& flug() const { return m_flug; }
@@ -51,6 +54,9 @@ public:
     // The rows of the figures table, in order.
     enum Zeile { Koerper, Landezeit, Aufsetzen, Hoechstens, Verbraucht, Uebrig, Fallschirmzeit, Zuendungen, Note };
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void fuellen();
     void platzieren();
@@ -62,6 +68,7 @@ private:
     bool m_fallschirmDa = true;
     bool m_neuerBestwert = false;
     bool m_platziert = false;
+    QPointer<QWidget> m_zurueck;
 };
 
 extern TForm4* Form4;

@@ -271,6 +271,7 @@ void TestKeys::overviewRestsTheFlight()
     QTest::keyClick(box, Qt::Key(closeKey));
     QTRY_VERIFY(!where->findChild<QMessageBox*>());
     QCOMPARE(Form1->Timer1->enabled(), flying);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(where));
     Form1->Timer1->setEnabled(false);
 }
 
@@ -297,6 +298,8 @@ void TestKeys::escapeClosesTheWindow()
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!form->isVisible());
+    // The keys are the flight's again.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
 }
 
 void TestKeys::documentsListEveryKey_data()

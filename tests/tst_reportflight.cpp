@@ -142,6 +142,8 @@ void TestReportFlight::reportLeavesTheKeys()
     QCOMPARE(Form4->Kennzahlen->currentIndex().column(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!Form4->isVisible());
+    // The keys go back where B was pressed.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(where));
 }
 
 QTEST_MAIN(TestReportFlight)
