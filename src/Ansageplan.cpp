@@ -116,6 +116,30 @@ double Ansageplan::bisZurNaechstenMarke() const
     return (m_lage.hoehe - naechsteMarkeUnter(m_lage.hoehe, v)) / v;
 }
 
+QStringList Ansageplan::mussGehoertWerden(const lander::Flugschritt& s)
+{
+    const lander::Zustand& vorher = s.vorher;
+    const lander::Zustand& n = s.nachher;
+    // A console command moves the lander without passing anything on the way.
+    if (s.schritt.befehl != lander::Befehl::Keiner) {
+        m_unterSicher = lander::sicherGelandet(n.velocity);
+        return {};
+    }
+    QStringList pflicht;
+    if (const auto marke = hoehenmarke(vorher.hoehe, n.hoehe, n.velocity))
+        pflicht << hoehentext(*marke, n.velocity);
+    if (!lander::fallschirmNutzbar(vorher.velocity) && lander::fallschirmNutzbar(n.velocity))
+        pflicht << (s.fallschirmKnopf ? tr("Fallschirm nutzbar") : tr("Unter 100 m/s"));
+    if (!m_unterSicher && lander::sicherGelandet(n.velocity)) {
+        m_unterSicher = true;
+        pflicht << tr("Unter 15 m/s");
+    } else if (m_unterSicher && n.velocity > lander::sichereGeschwindigkeit + sicherHysterese) {
+        m_unterSicher = false;
+        pflicht << tr("Über 15 m/s");
+    }
+    return pflicht;
+}
+
 void Ansageplan::schritt(const lander::Flugschritt& s)
 {
     const lander::Zustand& vorher = s.vorher;
@@ -131,18 +155,7 @@ void Ansageplan::schritt(const lander::Flugschritt& s)
     m_lage = n;
     m_faellt = n.velocity > 0 && n.hoehe > 0;
 
-    QStringList pflicht;
-    if (const auto marke = hoehenmarke(vorher.hoehe, n.hoehe, n.velocity))
-        pflicht << hoehentext(*marke, n.velocity);
-    if (!lander::fallschirmNutzbar(vorher.velocity) && lander::fallschirmNutzbar(n.velocity))
-        pflicht << (s.fallschirmKnopf ? tr("Fallschirm nutzbar") : tr("Unter 100 m/s"));
-    if (!m_unterSicher && lander::sicherGelandet(n.velocity)) {
-        m_unterSicher = true;
-        pflicht << tr("Unter 15 m/s");
-    } else if (m_unterSicher && n.velocity > lander::sichereGeschwindigkeit + sicherHysterese) {
-        m_unterSicher = false;
-        pflicht << tr("Über 15 m/s");
-    }
+    QStringList pflicht = mussGehoertWerden(s);
     if (const QString t = treibstoffansage(vorher.treibstoff, n.treibstoff); !t.isEmpty()) {
         if (!m_treibstoff)
             m_treibstoffSeit = m_uhr();

@@ -17,6 +17,7 @@
 #include "Lander.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -83,6 +84,8 @@ private:
         double dauer = 0;
     };
     void sagen(const QString& text);
+    // What the step crossed that must be heard, in the order it is said.
+    QStringList mussGehoertWerden(const lander::Flugschritt& s);
     // Seconds until the next mark is due at the lander's last known speed.
     double bisZurNaechstenMarke() const;
 

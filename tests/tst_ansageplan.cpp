@@ -145,6 +145,8 @@ private slots:
     void speedWhereItMatters();
     void fuelWaitsBehindAltitude_data();
     void fuelWaitsBehindAltitude();
+    void consoleCommandPassesNoMark_data();
+    void consoleCommandPassesNoMark();
     void fuelJustBeforeAMark_data();
     void fuelJustBeforeAMark();
     void questionCutsAMarkShort_data();
@@ -340,6 +342,42 @@ void TestAnsageplan::fuelWaitsBehindAltitude()
     }
     QVERIFY2(!treibstoff.isEmpty(), "the fuel was never said");
     QCOMPARE(treibstoff.removeDuplicates(), 0);
+}
+
+void TestAnsageplan::consoleCommandPassesNoMark_data()
+{
+    QTest::addColumn<int>("befehl");
+    QTest::addColumn<QStringList>("gesagt");
+    QTest::newRow("height") << int(lander::Befehl::Height) << QStringList{};
+    QTest::newRow("win") << int(lander::Befehl::Win) << QStringList{};
+    QTest::newRow("fuel") << int(lander::Befehl::Fuel) << QStringList{};
+    QTest::newRow("none: the step passes 40 km") << int(lander::Befehl::Keiner) << QStringList{"Höhe: 40.000 m"};
+}
+
+// "height" or "win" put the lander on the ground from wherever it was: it
+// passed no mark on the way, and nothing is called out for it.
+void TestAnsageplan::consoleCommandPassesNoMark()
+{
+    QFETCH(int, befehl);
+    QFETCH(QStringList, gesagt);
+    qint64 jetzt = 0;
+    QStringList gehoert;
+    Ansageplan ansagen([&] { return jetzt; }, [&](const QString& t) { gehoert << t; });
+    lander::Zustand z;
+    z.g = 1.62;
+    z.zeit = 10;
+    z.hoehe = 40050;
+    z.velocity = 1000;
+    z.treibstoff = 9000;
+    lander::Steuer steuer;
+    steuer.wartend = lander::Befehl(befehl);
+    lander::Flugschritt s;
+    s.vorher = z;
+    s.schritt = lander::schritt(z, steuer);
+    s.nachher = z;
+    s.fliegt = true;
+    ansagen.schritt(s);
+    QCOMPARE(gehoert, gesagt);
 }
 
 void TestAnsageplan::fuelJustBeforeAMark_data()
