@@ -315,6 +315,8 @@ void TForm4::BildKnopfClick()
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
                                                        QDir(ort).filePath(QStringLiteral("Flugbericht.png")),
                                                        QStringLiteral("PNG-Bild (*.png)"));
+    // The keys come back to the report, whether saved or not.
+    activateWindow();
     if (datei.isEmpty())
         return;
     if (!diagrammSpeichern(datei))
@@ -329,6 +331,8 @@ void TForm4::DatenKnopfClick()
     const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Daten speichern"),
                                                        QDir(ort).filePath(QStringLiteral("Flugbericht.csv")),
                                                        QStringLiteral("CSV-Datei (*.csv)"));
+    // The keys come back to the report, whether saved or not.
+    activateWindow();
     if (datei.isEmpty())
         return;
     if (!datenSpeichern(datei))
