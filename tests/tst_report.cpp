@@ -237,6 +237,10 @@ void TestReport::tablesHaveRowAndColumnHeaders()
     QVERIFY(cell && cell->tableCellInterface());
     const QList<QAccessibleInterface*> rows = cell->tableCellInterface()->rowHeaderCells();
     const QList<QAccessibleInterface*> columns = cell->tableCellInterface()->columnHeaderCells();
+    // Qt hands the header cells over new: kept as a screen reader's bridge
+    // keeps them, they go with the table.
+    for (QAccessibleInterface* header : rows + columns)
+        QAccessible::registerAccessibleInterface(header);
     QCOMPARE(rows.size(), 1);
     QCOMPARE(columns.size(), 1);
     QCOMPARE(rows[0]->text(QAccessible::Name), rowHeader);
