@@ -1,11 +1,17 @@
 #!/bin/bash
-# A landing on Mars flown by keys alone with the real screen reader: Orca on
-# a private session bus with the accessibility bus, speaking through
-# speech-dispatcher into a voice that makes no sound, and what it says read
-# back from its debug log. Run it under dbus-run-session:
-#   orca_landing.sh <game> <run directory> <work directory>
+# Flights flown by keys alone with the real screen reader: Orca on a private
+# session bus with the accessibility bus, speaking through speech-dispatcher
+# into a voice that makes no sound, and what it says read back from its debug
+# log. Run it under dbus-run-session:
+#   orca_landing.sh <game> <run directory> <work directory> [flight...]
+# A flight is body:mode[:check...] (tests/orca_flight.py); without any, the
+# four of the test command: a soft landing on the Moon by ear, Mars on the
+# parachute with the read-outs, a crash at speed, a landing asked every 2 s.
 set -u
 game=$1 rundir=$2 work=$3
+shift 3
+flights=("$@")
+ci_flights=(Mond:ohr:leer:hilfe:zurueck Mars:anzeigen:konsole Mond:absturz:f1 Mars:fragen)
 rm -rf "$work" && mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/run
@@ -108,70 +114,43 @@ press() {  # key, pattern, seconds
 
 hear "Bildschirmleser an\|Screen reader on" 60
 start_game() { (cd "$rundir" && exec "$game") >> "$work/game.out" 2>&1 & game_pid=$!; pids+=($game_pid); }
-start_game
-if ! listen "Hauptmenü" 30; then
-    # Seen once on a busy machine: the game ran, and the screen reader
-    # never learnt of it. What the accessibility bus knew, then once more.
-    echo "the game was not heard within 30 s; the accessibility bus knew:"
-    a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
-        sed "s/^('//; s/',)\$//")
-    gdbus call --address "$a11y" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.ListNames
+# Starts the game and waits until Orca has its main menu and the menu's
+# first focus.
+game_ready() {
+    since_now
+    start_game
+    if ! listen "Hauptmenü" 30; then
+        # Seen once on a busy machine: the game ran, and the screen reader
+        # never learnt of it. What the accessibility bus knew, then once more.
+        echo "the game was not heard within 30 s; the accessibility bus knew:"
+        a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
+            sed "s/^('//; s/',)\$//")
+        gdbus call --address "$a11y" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.ListNames
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null
+        since_now
+        start_game
+        hear "Hauptmenü" 60
+    fi
+    # The first key waits until Orca has followed the window's first focus.
+    for i in $(seq 200); do
+        tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[push button | Beenden\]" && break
+        sleep 0.1
+    done
+    sleep 2
+}
+
+# Each flight in a game of its own, from its main menu to its saved record:
+# tests/orca_flight.py, which prints what it measured.
+[ ${#flights[@]} -gt 0 ] || flights=("${ci_flights[@]}")
+for flight in "${flights[@]}"; do
+    game_ready
+    start=$SECONDS
+    /usr/bin/python3 -u "$(dirname "$0")/orca_flight.py" "$log" "$work" "$flight" | tee -a "$work/flights.jsonl"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || fail "the flight $flight"
+    echo "flight $flight took $((SECONDS - start)) s"
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null
-    start_game
-    hear "Hauptmenü" 60
-fi
-# The first key waits until Orca has followed the window's first focus.
-for i in $(seq 200); do
-    grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" && break
-    sleep 0.1
 done
-sleep 2
-
-# Down the tab chain to the body list, then Down twice: Mond, then Mars.
-press Tab "Starten"
-press Tab "Hilfe"
-press Tab "Himmelskörper"
-press Down "Mond"
-press Down "Mars"
-press shift+Tab "Hilfe"
-press shift+Tab "Starten"
-press space "Mars-landungssimulation"
-
-# Throttle 1,0: half the engine, so that a late key costs little speed.
-for s in 2 3 4 5 6 7 8 9; do press plus "Schub 0,$s"; done
-press plus "Schub 1,0"
-press s "Start"
-
-# The descent, by ear: tests/orca_pilot.py.
-start=$SECONDS
-/usr/bin/python3 -u "$(dirname "$0")/orca_pilot.py" "$log" || fail "the pilot did not land"
-
-# While the parachute brings it down, the console by keyboard: the body
-# picture is the window's last tab stop. "fuel" leaves the descent as it is.
-since_now; xdotool key shift+Tab; hear "Mars" 30
-press space "Kommando"
-# Typed only once the console's input has the focus: the window opens
-# while the flight window still takes keys.
-focused=
-for i in $(seq 300); do
-    tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | Kommando\]" && focused=1 && break
-    sleep 0.1
-done
-[ -n "$focused" ] || fail "the console's input did not get the focus"
-xdotool type --delay 100 fuel
-press Tab "Eingabe"
-press space "Kommando akzeptiert!"
-
-# The verdict, whichever it is: a crash ends the test at once.
-hear "Die Raumfähre ist" 150
-spoken | grep -a "Die Raumfähre ist sicher gelandet." > /dev/null || fail "the landing was not safe"
-echo "flight took $((SECONDS - start)) s"
-# The call-outs: whole metres, where the A key says hundredths.
-callouts=$(grep -a "SPEECH OUTPUT:" "$log" | grep -ao "Höhe: [0-9.]* m\.'" | tr -d "'." | sed 's/Höhe: //' | tr '\n' ' ')
-echo "altitude call-outs heard: $callouts"
-grep -q "\b100 m\b" <<< "$callouts" || fail "no altitude call-out at 100 m"
-[ "$(grep -o " m" <<< "$callouts" | wc -l)" -ge 3 ] || fail "fewer than three altitude call-outs"
-
-echo "landed safely; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"
+echo "all flown; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"
