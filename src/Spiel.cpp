@@ -45,6 +45,12 @@ void Spiel::tonVerbinden(sound::Sound& ton)
     connect(Form1, &TForm1::tickBeendet, &ton, &sound::Sound::nachSchritt);
     connect(Form1, &TForm1::fallschirmAusgefahren, &ton, &sound::Sound::fallschirmAusgefahren);
     connect(Form1, &TForm1::landepauseBeendet, &ton, &sound::Sound::nachLandepause);
+    // The engine answers the pilot's hand at once, not at the next step.
+    auto steuerung = [&ton] {
+        ton.steuerung(Form1->Timer1->enabled(), Form1->treibstoffBox->checked(), Form1->Schubregulierung->position());
+    };
+    connect(Form1->treibstoffBox, &QCheckBox::toggled, &ton, steuerung);
+    connect(Form1->Schubregulierung, &QSlider::valueChanged, &ton, steuerung);
     // The menu's box and the sound agree, whoever switches it.
     Form3->tonZeigen(!ton.stumm());
     connect(Form3, &TForm3::tonGeschaltet, &ton, [&ton](bool an) { ton.setStumm(!an); });

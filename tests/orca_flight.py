@@ -125,8 +125,9 @@ def fly(log, work, spec):
     p.press("h", "^Höhe: 0,00 m$")
     if "konsole" in checks:
         p.press("shift+Tab", "^" + body + r"\b")
-        p.press("space", "Kommando")
-        time.sleep(1)
+        # Typed only once the console's input has the keys: the window opens
+        # while the flight window still takes them.
+        p.press("space", "^Kommando Text")
         p.type("fuel")
         p.press("Tab", "Eingabe")
         p.press("space", "^Kommando akzeptiert!$")
