@@ -25,6 +25,18 @@ struct Abschnitt {
 };
 using Flugplan = QList<Abschnitt>;
 
+// One step of the lander as the flight window flies it, for the plan.
+lander::Flugschritt schritt(lander::Zustand& z, lander::Steuer& steuer, bool fallschirmDa = false)
+{
+    lander::Flugschritt s;
+    s.vorher = z;
+    s.schritt = lander::schritt(z, steuer);
+    s.nachher = z;
+    s.fliegt = !s.schritt.aufgesetzt;
+    s.fallschirmKnopf = fallschirmDa;
+    return s;
+}
+
 struct Gehoert {
     QString text;
     qint64 um;  // ms by the test's clock
@@ -69,12 +81,7 @@ struct Flug {
                                            lander::schubMin, lander::schubMax);
             if (fallschirmDa)
                 z.fallschirmZiehen();
-            lander::Flugschritt s;
-            s.vorher = z;
-            s.schritt = lander::schritt(z, steuer);
-            s.nachher = z;
-            s.fliegt = !s.schritt.aufgesetzt;
-            s.fallschirmKnopf = fallschirmDa;
+            const lander::Flugschritt s = schritt(z, steuer, fallschirmDa);
             jetzt += 100;
             kreuzen(s.vorher.hoehe, z.hoehe, z.velocity);
             verlauf << std::pair{jetzt, z.velocity};
@@ -371,12 +378,7 @@ void TestAnsageplan::consoleCommandPassesNoMark()
     z.treibstoff = 9000;
     lander::Steuer steuer;
     steuer.wartend = lander::Befehl(befehl);
-    lander::Flugschritt s;
-    s.vorher = z;
-    s.schritt = lander::schritt(z, steuer);
-    s.nachher = z;
-    s.fliegt = true;
-    ansagen.schritt(s);
+    ansagen.schritt(schritt(z, steuer));
     QCOMPARE(gehoert, gesagt);
 }
 
@@ -408,11 +410,7 @@ void TestAnsageplan::fuelJustBeforeAMark()
     lander::Steuer steuer;
     steuer.dueseAn = true;
     for (int i = 0; i < 100 && z.hoehe > 500; ++i) {
-        lander::Flugschritt s;
-        s.vorher = z;
-        s.schritt = lander::schritt(z, steuer);
-        s.nachher = z;
-        s.fliegt = true;
+        const lander::Flugschritt s = schritt(z, steuer);
         steuer.dueseAn = false;
         jetzt += 100;
         ansagen.schritt(s);
@@ -465,27 +463,23 @@ void TestAnsageplan::questionCutsAMarkShort()
     const int marke = velocity > 50 ? 750 : 800;
     z.hoehe = marke + velocity / 20;
     lander::Steuer steuer;
-    auto schritt = [&] {
-        lander::Flugschritt s;
-        s.vorher = z;
-        s.schritt = lander::schritt(z, steuer);
-        s.nachher = z;
-        s.fliegt = true;
+    auto weiter = [&] {
+        const lander::Flugschritt s = schritt(z, steuer);
         jetzt += 100;
         ansagen.schritt(s);
     };
-    schritt();
+    weiter();
     const QString text = ansagen::hoehentext(marke, velocity);
     QCOMPARE(gehoert, QStringList{text});
     for (int t = 100; t < nachMs; t += 100)
-        schritt();
+        weiter();
     ansagen.antwort(QStringLiteral("Geschw.: ..."));
     QStringList erwartet{text, QStringLiteral("Geschw.: ...")};
     if (wieder)
         erwartet << text;
     QCOMPARE(gehoert, erwartet);
     while (z.hoehe >= naechste)
-        schritt();
+        weiter();
     QCOMPARE(gehoert.last(), ansagen::hoehentext(naechste, velocity));
     QCOMPARE(gehoert.count(text), wieder ? 2 : 1);
 }
