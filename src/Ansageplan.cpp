@@ -29,11 +29,6 @@ int naechsteMarkeUnter(double hoehe, double velocity)
     return std::max(marke, 0);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Ansagen", text);
-}
-
 // The words a screen reader makes of units and digits, in characters, for
 // how long it speaks.
 double gesprocheneLaenge(const QString& text)
@@ -77,8 +72,9 @@ QString hoehentext(int marke, double velocity)
 {
     const QString hoehe = vcl::FormatFloat(QStringLiteral("##,##0"), marke);
     if (marke > markenMitGeschwindigkeit)
-        return tr("Höhe: %1 m").arg(hoehe);
-    return tr("%1 m, %2 m/s").arg(hoehe, vcl::FormatFloat(QStringLiteral("#,##0"), velocity));
+        return QCoreApplication::translate("Ansagen", "Höhe: %1 m").arg(hoehe);
+    return QCoreApplication::translate("Ansagen", "%1 m, %2 m/s")
+        .arg(hoehe, vcl::FormatFloat(QStringLiteral("#,##0"), velocity));
 }
 
 QString treibstoffansage(double vorher, double nachher)
@@ -87,7 +83,7 @@ QString treibstoffansage(double vorher, double nachher)
     for (int marke : treibstoffmarken) {
         const double liter = lander::vollerTank * marke / 100;
         if (vorher > liter && nachher <= liter)
-            ansage = tr("Treibstoff: %1 %").arg(marke);
+            ansage = QCoreApplication::translate("Ansagen", "Treibstoff: %1 %").arg(marke);
     }
     return ansage;
 }
@@ -129,13 +125,14 @@ QStringList Ansageplan::mussGehoertWerden(const lander::Flugschritt& s)
     if (const auto marke = hoehenmarke(vorher.hoehe, n.hoehe, n.velocity))
         pflicht << hoehentext(*marke, n.velocity);
     if (!lander::fallschirmNutzbar(vorher.velocity) && lander::fallschirmNutzbar(n.velocity))
-        pflicht << (s.fallschirmKnopf ? tr("Fallschirm nutzbar") : tr("Unter 100 m/s"));
+        pflicht << (s.fallschirmKnopf ? QCoreApplication::translate("Ansagen", "Fallschirm nutzbar")
+                                      : QCoreApplication::translate("Ansagen", "Unter 100 m/s"));
     if (!m_unterSicher && lander::sicherGelandet(n.velocity)) {
         m_unterSicher = true;
-        pflicht << tr("Unter 15 m/s");
+        pflicht << QCoreApplication::translate("Ansagen", "Unter 15 m/s");
     } else if (m_unterSicher && n.velocity > lander::sichereGeschwindigkeit + sicherHysterese) {
         m_unterSicher = false;
-        pflicht << tr("Über 15 m/s");
+        pflicht << QCoreApplication::translate("Ansagen", "Über 15 m/s");
     }
     return pflicht;
 }
