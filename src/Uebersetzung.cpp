@@ -25,14 +25,19 @@ QString sprache(const QStringList& oberflaechenSprachen)
 
 bool laden(QCoreApplication& app)
 {
-    auto* qt = new QTranslator(&app);
-    const QString code = sprache(QLocale::system().uiLanguages());
-    if (!qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    const QString name = QStringLiteral("qtbase_") + sprache(QLocale::system().uiLanguages());
+    // Where Qt keeps its catalogues, or beside the program where it brings
+    // its own (Windows).
+    for (const QString& ort : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                               QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        auto* qt = new QTranslator(&app);
+        if (qt->load(name, ort)) {
+            QCoreApplication::installTranslator(qt);
+            return true;
+        }
         delete qt;
-        return false;
     }
-    QCoreApplication::installTranslator(qt);
-    return true;
+    return false;
 }
 
 }  // namespace uebersetzung

@@ -43,10 +43,19 @@ set(KRATERFAHRT_WINDOWS_QT_PLUGINS
     imageformats=Qt6::QICOPlugin
     styles=Qt6::QWindowsVistaStylePlugin)
 
+# Qt's own texts in German (file dialogs, message boxes): the catalogue of
+# the build machine's Qt, the same version; the game looks for it beside it.
+set(KRATERFAHRT_WINDOWS_TRANSLATIONS /usr/share/qt6/translations/qtbase_de.qm)
+if(NOT EXISTS ${KRATERFAHRT_WINDOWS_TRANSLATIONS})
+    message(FATAL_ERROR "${KRATERFAHRT_WINDOWS_TRANSLATIONS} is missing: install qt6-translations-l10n")
+endif()
+
 set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(copy_commands
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/fonts ${bin}/platforms ${bin}/imageformats ${bin}/styles
+        ${bin}/translations
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_RUNTIME} ${bin}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_TRANSLATIONS} ${bin}/translations
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_FONTS} ${bin}/fonts)
 foreach(library ${KRATERFAHRT_WINDOWS_QT_LIBRARIES} Qt6::Test)
     list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${library}> ${bin})
@@ -59,5 +68,5 @@ foreach(plugin IN LISTS KRATERFAHRT_WINDOWS_QT_PLUGINS ITEMS platforms=Qt6::QOff
          COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${bin}/${kind})
 endforeach()
 add_custom_target(windows_runtime ALL ${copy_commands}
-    COMMENT "Putting the DLLs, Qt plugins and fonts beside the programs"
+    COMMENT "Putting the DLLs, Qt plugins, translations and fonts beside the programs"
     VERBATIM)
