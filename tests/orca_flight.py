@@ -137,10 +137,17 @@ def fly(log, work, spec):
     p.speech.wait("Flugbericht", 10, since)
     p.press("Tab Tab Tab", "Daten speichern")
     p.press("space", "Dateiname")
+    # Only the name, in the folder the report offers: a long path typed
+    # into the file dialog floods Orca with the dialog's completions, and
+    # the confirmation may be lost among them. Once the last letter is
+    # echoed, the flood is over.
     name = "flug-%s-%s.csv" % (body, mode)
-    path = os.path.join(work, name)
+    path = os.path.join(os.environ["HOME"], "Documents", name)
     p.press("ctrl+a")
-    p.type(path)
+    since = p.mark()
+    p.type(name)
+    p.speech.wait("^v$", 10, since)
+    time.sleep(1)
     p.press("Return", "^Daten gespeichert: " + name.replace(".", r"\.") + "$")
     p.press("Escape", "landungssimulation")
 

@@ -15,6 +15,8 @@ ci_flights=(Mond:ohr:leer:hilfe:zurueck Mars:anzeigen:konsole Mond:absturz:f1 Ma
 rm -rf "$work" && mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/run
+# Where the report offers to save its record.
+mkdir -p "$HOME/Documents"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
 log=$work/orca.log
