@@ -130,7 +130,7 @@ QString notenwort(int note)
     }
 }
 
-Auswertung auswerten(const Flugschreiber& schreiber)
+Auswertung auswerten(const Flugschreiber& schreiber, double grenze)
 {
     Auswertung a;
     a.konsole = schreiber.konsole();
@@ -146,7 +146,7 @@ Auswertung auswerten(const Flugschreiber& schreiber)
     a.uebrig = letzter.treibstoff;
     if (!schreiber.gelandet())
         return a;
-    if (!lander::sicherGelandet(letzter.velocity)) {
+    if (!lander::sicherGelandet(letzter.velocity, grenze)) {
         a.urteil = Auswertung::Urteil::Absturz;
     } else {
         a.urteil = Auswertung::Urteil::Sicher;

@@ -95,6 +95,10 @@ const std::vector<Flugtaste> tabelle = {
                              f.ausgabeTreibstoff->caption(), f.ausgabeZeit->caption()}
                      .join(QStringLiteral(", ")));
      }},
+    {{QKeySequence(Qt::Key_L)},
+     QCoreApplication::translate("Flugtasten", "Vorhergesagte Aufsetzgeschwindigkeit ansagen (Übung)"),
+     [](TForm1& f) -> QWidget* { return f.ausgabeVorhersage; },
+     [](Flugtasten& k) { k.sagen(k.form.ausgabeVorhersage->caption()); }},
     {{QKeySequence(Qt::Key_N)},
      QStringLiteral("Ansagen im Sinkflug an oder aus (mit Bildschirmleser)"),
      [](TForm1&) -> QWidget* { return nullptr; },

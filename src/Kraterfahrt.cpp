@@ -1,5 +1,6 @@
 // Kraterfahrt: fly a lander down to one of seven bodies of the solar system
 // and beyond.
+#include "Befehlszeile.h"
 #include "Sound.h"
 #include "Spiel.h"
 #include "Uebersetzung.h"
@@ -10,8 +11,25 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
+    // Before Qt is up: a wrong option ends the program before any window
+    // or connection to the display is opened.
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Aufruf aufruf = befehlszeileLesen(argumente);
+    if (!aufruf.fehler.isEmpty()) {
+        std::fputs(qPrintable(aufruf.fehler + u'\n'), stderr);
+        return 2;
+    }
+    if (aufruf.hilfe) {
+        std::fputs(qPrintable(befehlszeileHilfe()), stdout);
+        return 0;
+    }
+
     vcl::prepareQt();
     QApplication app(argc, argv);
     // Not before: the constructor sets the locale and the X11 connection
@@ -29,7 +47,7 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(icon);
 
-    Spiel spiel;
+    Spiel spiel({.vorgabe = aufruf.vorgabe});
     // The output opens on its own thread when there is first something to
     // hear, so that neither start-up nor a flight step ever waits for it.
     spiel.ton()->ausgabeStarten();

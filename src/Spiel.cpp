@@ -3,6 +3,7 @@
 #include "Ansager.h"
 #include "Flugtasten.h"
 #include "Sound.h"
+#include "Spielleitung.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -22,6 +23,7 @@ Spiel::Spiel(Teile teile)
         m_ton = std::make_unique<sound::Sound>();
     m_ansager = new ansagen::Ansager(*Form1);
     m_tasten = new Flugtasten(*Form1, *m_ansager, m_ton.get());
+    m_leitung = new Spielleitung(teile.vorgabe, this);
 
     // A (re)start begins a new record.
     connect(Form1, &TForm1::startwerteGeladen, this, [this] { m_schreiber.neu(); });
@@ -86,6 +88,8 @@ void Spiel::nachLandepause()
     if (!m_schreiber.nachLandung())
         return;
     const Himmelskoerper* koerper = katalogNachSchwere(m_schreiber.g());
-    flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), koerper && koerper->fallschirmKnopf);
+    const Wertung wertung = m_leitung->nachLandung(m_schreiber);
+    flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), wertung,
+                             koerper && koerper->fallschirmKnopf);
     emit berichtet();
 }

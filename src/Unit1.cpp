@@ -2,6 +2,8 @@
 
 #include "vcl/Format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -46,6 +48,8 @@ TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("Timer3"), Timer3);
     field(QStringLiteral("Timer2"), Timer2);
+    field(QStringLiteral("ausgabeVorhersage"), ausgabeVorhersage);
+    field(QStringLiteral("ausgabeGrenze"), ausgabeGrenze);
 
     handler(QStringLiteral("FormCreate"), &TForm1::FormCreate);
     handler(QStringLiteral("startKnopfClick"), &TForm1::startKnopfClick);
@@ -73,7 +77,8 @@ void TForm1::created()
 
 void TForm1::startwerteLaden()
 {
-    lander::Zustand::startwerteLaden();
+    regeln = regelnFuerStart;
+    lander::Zustand::startwerteLaden(regeln);
     emit startwerteGeladen();
 }
 
@@ -223,7 +228,7 @@ void berechnen()
 {
     TForm1& f = *Form1;
     Fenster fenster{f};
-    f.m_letzterSchritt = lander::schritt(f, fenster);
+    f.m_letzterSchritt = lander::schritt(f, fenster, f.regeln);
 }
 
 // The fuel as a whole percentage of a full tank, truncated. Fuel is
@@ -243,8 +248,11 @@ void ausgeben()
     f.ausgabeHoehe->setCaption(QStringLiteral("Höhe: ") + FormatFloat(musterHoehe, f.hoehe) + QStringLiteral(" m"));
     f.ausgabeGeschwindigkeit->setCaption(QStringLiteral("Geschw.: ") + FormatFloat(musterGeschwindigkeit, f.velocity)
                                          + QStringLiteral(" m/s"));
-    f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(musterTreibstoff, f.treibstoff)
-                                    + QStringLiteral(" l"));
+    if (!f.regeln.tankUnbegrenzt)
+        f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(musterTreibstoff, f.treibstoff)
+                                        + QStringLiteral(" l"));
+    else
+        f.ausgabeTreibstoff->setCaption(QCoreApplication::translate("TForm1", "Treibstoff: unbegrenzt"));
     if (f.hoehe > 0)
         f.Meldung->setCaption(meldungGlueck);
     f.TreibstoffAnzeige->setPosition(vcl::TruncClamped(f.treibstoff));

@@ -30,6 +30,11 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Button4"), Button4);
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("TonBox"), TonBox);
+    field(QStringLiteral("SpielartAuswahl"), SpielartAuswahl);
+    field(QStringLiteral("SpielartText"), SpielartText);
+    field(QStringLiteral("SpielartHinweis"), SpielartHinweis);
+    field(QStringLiteral("LaufbahnKnopf"), LaufbahnKnopf);
+    field(QStringLiteral("SpeicherHinweis"), SpeicherHinweis);
     field(QStringLiteral("ausgabeDokument"), ausgabeDokument);
 
     handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
@@ -40,6 +45,8 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("PlanetenAuswahlChange"), &TForm3::PlanetenAuswahlChange);
     handler(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
     handler(QStringLiteral("TonBoxClick"), &TForm3::TonBoxClick);
+    handler(QStringLiteral("SpielartAuswahlChange"), &TForm3::SpielartAuswahlChange);
+    handler(QStringLiteral("LaufbahnKnopfClick"), &TForm3::LaufbahnKnopfClick);
 }
 
 void TForm3::FormCreate()
@@ -59,6 +66,16 @@ void TForm3::Button1Click()
 
 void TForm3::Button2Click()
 {
+    // A way to play may hold the start back before anything changes: a
+    // stage not yet open, another body than the day's. The free flight
+    // never does.
+    if (startSperre) {
+        const QString grund = startSperre();
+        if (!grund.isEmpty()) {
+            ProblemAusgabe->setCaption(grund);
+            return;
+        }
+    }
     if (katalogSuchen(PlanetenAuswahl->text())) {
         Form1->show();
         ProblemAusgabe->setCaption(QStringLiteral("Simulationsprogramm gestartet"));
@@ -106,6 +123,7 @@ void TForm3::PlanetenAuswahlChange()
     Form1->startKnopf->setVisible(true);
     Form1->setCaption(text + QStringLiteral("-landungssimulation"));
     Form1->Label1->setCaption(text + QStringLiteral("-landung"));
+    emit koerperGewaehlt();
 }
 
 void TForm3::Timer1Timer()
@@ -122,4 +140,14 @@ void TForm3::TonBoxClick()
 void TForm3::tonZeigen(bool an)
 {
     TonBox->setChecked(an);
+}
+
+void TForm3::SpielartAuswahlChange()
+{
+    emit spielartGewaehlt(SpielartAuswahl->currentIndex());
+}
+
+void TForm3::LaufbahnKnopfClick()
+{
+    emit laufbahnZuruecksetzenGewuenscht();
 }

@@ -8,6 +8,8 @@
 #include "vcl/Shell.h"
 #include "vcl/Timer.h"
 
+#include <functional>
+
 // Loads the entry's picture into the simulation window, then sets g, then
 // the parachute button. A picture that cannot be loaded throws before g or
 // the button change.
@@ -33,6 +35,13 @@ public:
     vcl::TTimer* Timer1 = nullptr;
     // Sound on or off; the flight window's M key does the same.
     vcl::TCheckBox* TonBox = nullptr;
+    // The way to play, what it asks of the next flight, the campaign's
+    // reset, and word of a saved game that had to be forgotten.
+    vcl::TComboBox* SpielartAuswahl = nullptr;
+    vcl::TLabel* SpielartText = nullptr;
+    vcl::TLabel* SpielartHinweis = nullptr;
+    vcl::TButton* LaufbahnKnopf = nullptr;
+    vcl::TLabel* SpeicherHinweis = nullptr;
     // Why a document did not open, where the shell itself says nothing.
     vcl::TLabel* ausgabeDokument = nullptr;
 
@@ -44,13 +53,24 @@ public:
     void PlanetenAuswahlChange();
     void Timer1Timer();
     void TonBoxClick();
+    void SpielartAuswahlChange();
+    void LaufbahnKnopfClick();
 
     // Shows whether the sound is on, whoever changed it.
     void tonZeigen(bool an);
 
+    // Asked before Starten does anything: a reason not to start, shown
+    // where Starten reports, or nothing. The free flight has none.
+    std::function<QString()> startSperre;
+
 signals:
     // The player turned the sound on or off in the menu.
     void tonGeschaltet(bool an);
+    // The body choice has set the simulation window up.
+    void koerperGewaehlt();
+    // The player chose a way to play, by its place in the list.
+    void spielartGewaehlt(int index);
+    void laufbahnZuruecksetzenGewuenscht();
 
 private:
     // Says, and shows, why the document cannot open, if it cannot.

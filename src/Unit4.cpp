@@ -2,14 +2,16 @@
 
 #include "Bestwerte.h"
 #include "Unit1.h"
+#include "vcl/Accessible.h"
 #include "vcl/Format.h"
 
-#include "vcl/Accessible.h"
-
 #include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
@@ -61,12 +63,16 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("BildKnopf"), BildKnopf);
     field(QStringLiteral("DatenKnopf"), DatenKnopf);
     field(QStringLiteral("SchliessenKnopf"), SchliessenKnopf);
+    field(QStringLiteral("ausgabeSpielart"), ausgabeSpielart);
+    field(QStringLiteral("ausgabeWeiter"), ausgabeWeiter);
+    field(QStringLiteral("KopierenKnopf"), KopierenKnopf);
     field(QStringLiteral("ausgabeDatei"), ausgabeDatei);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
     handler(QStringLiteral("DatenKnopfClick"), &TForm4::DatenKnopfClick);
     handler(QStringLiteral("SchliessenKnopfClick"), &TForm4::SchliessenKnopfClick);
+    handler(QStringLiteral("KopierenKnopfClick"), &TForm4::KopierenKnopfClick);
 }
 
 TForm4::~TForm4()
@@ -80,6 +86,10 @@ TForm4::~TForm4()
 
 void TForm4::FormCreate()
 {
+    KopierenKnopf->setCaption(QCoreApplication::translate("TForm4", "Ergebnis kopieren"));
+    auto* kopieren = new QShortcut(QKeySequence::Copy, this);
+    kopieren->setContext(Qt::WindowShortcut);
+    connect(kopieren, &QShortcut::activated, this, [this] { vcl::dispatch([this] { KopierenKnopfClick(); }); });
     fuellen();
     // Escape closes the report, as it closes a dialog.
     auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -87,13 +97,14 @@ void TForm4::FormCreate()
     QObject::connect(schliessen, &QShortcut::activated, this, [this] { close(); });
 }
 
-void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, bool fallschirmDa)
+void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung, bool fallschirmDa)
 {
     m_flug = flug;
     m_koerper = koerper;
+    m_wertung = wertung;
     m_fallschirmDa = fallschirmDa;
-    m_auswertung = auswerten(m_flug);
-    m_neuerBestwert = bestwertMelden(koerper, m_auswertung);
+    m_auswertung = auswerten(m_flug, wertung.grenze);
+    m_neuerBestwert = bestwertMelden(koerper, m_auswertung, wertung.ablage);
     ausgabeDatei->setCaption(QString());
     fuellen();
     // Keys meant for the flight or the menu must not land here: the player
@@ -143,8 +154,16 @@ void TForm4::fuellen()
         ausgabeBestwert->setCaption(QStringLiteral("Neuer Bestwert auf ") + m_koerper + u'!');
     else if (gelandet && a.konsole)
         ausgabeBestwert->setCaption(QStringLiteral("Mit der Konsole geflogen: zählt nicht als Bestwert."));
+    else if (gelandet && a.urteil == Auswertung::Urteil::Sicher)
+        ausgabeBestwert->setCaption(m_wertung.ohneBestwert);
     else
         ausgabeBestwert->setCaption(QString());
+    setCaption(m_wertung.spielart.isEmpty()
+                   ? QStringLiteral("Flugbericht")
+                   : QCoreApplication::translate("TForm4", "Flugbericht – %1").arg(m_wertung.spielart));
+    ausgabeSpielart->setCaption(gelandet ? m_wertung.text : QString());
+    ausgabeWeiter->setCaption(gelandet ? m_wertung.weiter : QString());
+    KopierenKnopf->setVisible(gelandet && !m_wertung.zeile.isEmpty());
 
     // The chart.
     const auto& punkte = m_flug.punkte();
@@ -162,9 +181,8 @@ void TForm4::fuellen()
         Diagramm->addSeries(QStringLiteral("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
                             std::move(geschwindigkeiten));
         Diagramm->addSeries(QStringLiteral("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
-        Diagramm->setLevel(vcl::TChart::Right, lander::sichereGeschwindigkeit, farbeSicher,
-                           vcl::FormatFloat(QStringLiteral("0"), lander::sichereGeschwindigkeit)
-                               + QStringLiteral(" m/s"));
+        Diagramm->setLevel(vcl::TChart::Right, m_wertung.grenze, farbeSicher,
+                           vcl::FormatFloat(QStringLiteral("0"), m_wertung.grenze) + QStringLiteral(" m/s"));
         const double schritt = lander::schrittDauer * double(m_flug.abstand());
         bool schirm = false;
         for (std::size_t i = 0; i < punkte.size(); ++i) {
@@ -179,7 +197,8 @@ void TForm4::fuellen()
     Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
 
     // The figures, this flight beside the body's best.
-    const std::optional<Bestwert> best = gelandet ? bestwertLesen(m_koerper) : std::nullopt;
+    const std::optional<Bestwert> best =
+        gelandet && !m_wertung.ablage.isEmpty() ? bestwertLesen(m_koerper, m_wertung.ablage) : std::nullopt;
     Kennzahlen->setTable({QCoreApplication::translate("Flugbericht", "Kennzahl"), QStringLiteral("Dieser Flug"),
                           QStringLiteral("Bestwert")},
                          gelandet ? Note + 1 : 0, [this, best, koerper](int row, int column) -> QString {
@@ -351,4 +370,10 @@ void TForm4::gespeichert(const QString& meldung, const QString& datei)
 void TForm4::SchliessenKnopfClick()
 {
     close();
+}
+
+void TForm4::KopierenKnopfClick()
+{
+    if (KopierenKnopf->isVisible() && !m_wertung.zeile.isEmpty())
+        QGuiApplication::clipboard()->setText(m_wertung.zeile);
 }

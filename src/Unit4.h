@@ -3,12 +3,25 @@
 // body. It only reads the recorder; the flight never learns of it.
 #pragma once
 
+#include "Bestwerte.h"
 #include "Flugschreiber.h"
 #include "vcl/Chart.h"
 #include "vcl/Forms.h"
 #include "vcl/Grid.h"
 
 #include <QPointer>
+
+// How a flight counts by the way it was played, and what the report says
+// of that. The defaults are the free flight's.
+struct Wertung {
+    QString spielart;  // the way's name for the caption; empty in the free flight
+    double grenze = lander::sichereGeschwindigkeit;
+    QString ablage = freieBestwerte;  // where its bests are kept; empty: it sets none
+    QString ohneBestwert;             // why a safe landing sets no best, if it never does
+    QString text;                     // the way's own account of the flight, two lines
+    QString weiter;
+    QString zeile;  // a result to copy, or none
+};
 
 class TForm4 : public vcl::TForm {
 public:
@@ -26,11 +39,16 @@ public:
     vcl::TButton* SchliessenKnopf = nullptr;
     // What was last saved, by name.
     vcl::TLabel* ausgabeDatei = nullptr;
+    vcl::TLabel* ausgabeSpielart = nullptr;
+    vcl::TLabel* ausgabeWeiter = nullptr;
+    vcl::TButton* KopierenKnopf = nullptr;
 
     void FormCreate();
     void BildKnopfClick();
     void DatenKnopfClick();
     void SchliessenKnopfClick();
+    // Puts the result line on the clipboard (also Ctrl+C), where there is one.
+    void KopierenKnopfClick();
 
     // Takes a copy of a landed flight on the named body (empty: none chosen;
     // without a parachute where it has none), keeps it as the body's best
@@ -38,7 +56,9 @@ public:
     // the next call, whatever the recorder does. While another window of the
     // game is active the report comes up behind it and leaves it the keys,
     // and a screen reader is told it is there.
-    void berichten(const Flugschreiber& flug, const QString& koerper, bool fallschirmDa = true);
+    void berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung = {},
+                   bool fallschirmDa = true);
+    const Wertung& wertung() const { return m_wertung; }
     // Brings the report to the front, the keyboard on its figures; closed,
     // it gives the keyboard back to the window it was fetched from.
     void vorholen();
@@ -64,6 +84,7 @@ private:
 
     Flugschreiber m_flug;
     Auswertung m_auswertung;
+    Wertung m_wertung;
     QString m_koerper;
     bool m_fallschirmDa = true;
     bool m_neuerBestwert = false;
