@@ -35,7 +35,12 @@ export QT_LOGGING_RULES='qt.qpa.*=false'
 cd "$build/data" || exit 2
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+# The benchmarks find the main menu by its German title: the game plays in
+# German, whatever the desktop's language, with a fresh settings store, not
+# a language its player chose.
+export LANGUAGE=de XDG_CONFIG_HOME
+XDG_CONFIG_HOME=$(mktemp -d)
+trap 'rm -rf "$log" "$XDG_CONFIG_HOME"' EXIT
 summary=()
 status=0
 # What a benchmark runs inside, if anything.

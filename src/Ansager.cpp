@@ -9,6 +9,7 @@
 namespace ansagen {
 
 namespace {
+
 const QString einstellungAn = QStringLiteral("ansagen/an");
 }  // namespace
 

@@ -1,14 +1,16 @@
 #include "Befehlszeile.h"
 
+#include "Sprache.h"
 #include "Tagesaufgabe.h"
 
 #include <QCoreApplication>
 
 namespace {
 
+// The command line is read before the application is up.
 QString uebersetzt(const char* text)
 {
-    return QCoreApplication::translate("Befehlszeile", text);
+    return sprache::vorab("Befehlszeile", text);
 }
 
 QStringList kennungen()
@@ -45,21 +47,24 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             continue;
         if (!mitWert) {
             if (i + 1 >= argumente.size())
-                return fehler(uebersetzt("%1 braucht einen Wert").arg(name));
+                return fehler(uebersetzt(QT_TRANSLATE_NOOP("Befehlszeile", "%1 braucht einen Wert")).arg(name));
             wert = argumente[++i];
         }
         if (name == u"--mode") {
             aufruf.vorgabe.spielart = spielartAusKennung(wert);
             if (!aufruf.vorgabe.spielart)
-                return fehler(uebersetzt("unbekannte Spielart „%1“ (erlaubt: %2)").arg(wert, kennungen().join(u'|')));
+                return fehler(uebersetzt(QT_TRANSLATE_NOOP("Befehlszeile", "unbekannte Spielart „%1“ (erlaubt: %2)"))
+                                  .arg(wert, kennungen().join(u'|')));
         } else {
             aufruf.vorgabe.aufgabe = datumLesen(wert);
             if (!aufruf.vorgabe.aufgabe)
-                return fehler(uebersetzt("„%1“ ist kein Datum der Form JJJJ-MM-TT").arg(wert));
+                return fehler(
+                    uebersetzt(QT_TRANSLATE_NOOP("Befehlszeile", "„%1“ ist kein Datum der Form JJJJ-MM-TT")).arg(wert));
         }
     }
     if (aufruf.vorgabe.aufgabe && aufruf.vorgabe.spielart && *aufruf.vorgabe.spielart != Spielart::Tagesaufgabe)
-        return fehler(uebersetzt("--challenge gilt nur für die Tagesaufgabe (--mode daily)"));
+        return fehler(
+            uebersetzt(QT_TRANSLATE_NOOP("Befehlszeile", "--challenge gilt nur für die Tagesaufgabe (--mode daily)")));
     // A challenge's date asks for the day's challenge.
     if (aufruf.vorgabe.aufgabe)
         aufruf.vorgabe.spielart = Spielart::Tagesaufgabe;
@@ -68,14 +73,16 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
 
 QString befehlszeileHilfe()
 {
-    return uebersetzt("Aufruf: kraterfahrt [--mode free|training|campaign|daily] [--challenge JJJJ-MM-TT]\n"
-                      "\n"
-                      "  --mode free        Freier Flug (so startet das Spiel sonst)\n"
-                      "  --mode training    Übung: unbegrenzter Treibstoff, Vorhersage\n"
-                      "  --mode campaign    Laufbahn durch die sieben Himmelskörper\n"
-                      "  --mode daily       Tagesaufgabe von heute\n"
-                      "  --challenge DATUM  Tagesaufgabe dieses Tages\n"
-                      "  --help             diese Hilfe\n"
-                      "\n"
-                      "Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie sich.\n");
+    return uebersetzt(
+        QT_TRANSLATE_NOOP("Befehlszeile",
+                          "Aufruf: kraterfahrt [--mode free|training|campaign|daily] [--challenge JJJJ-MM-TT]\n"
+                          "\n"
+                          "  --mode free        Freier Flug (so startet das Spiel sonst)\n"
+                          "  --mode training    Übung: unbegrenzter Treibstoff, Vorhersage\n"
+                          "  --mode campaign    Laufbahn durch die sieben Himmelskörper\n"
+                          "  --mode daily       Tagesaufgabe von heute\n"
+                          "  --challenge DATUM  Tagesaufgabe dieses Tages\n"
+                          "  --help             diese Hilfe\n"
+                          "\n"
+                          "Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie sich.\n"));
 }

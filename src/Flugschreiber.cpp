@@ -1,6 +1,7 @@
 #include "Flugschreiber.h"
 
 #include <QDateTime>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -114,20 +115,15 @@ int note(double aufsetzen, double uebrig)
 
 QString notenwort(int note)
 {
-    switch (note) {
-    case 1:
-        return QStringLiteral("sehr gut");
-    case 2:
-        return QStringLiteral("gut");
-    case 3:
-        return QStringLiteral("befriedigend");
-    case 4:
-        return QStringLiteral("ausreichend");
-    case 5:
-        return QStringLiteral("mangelhaft");
-    default:
+    // The German school grades, best first.
+    static const char* const woerter[] = {
+        QT_TRANSLATE_NOOP("Note", "sehr gut"),     QT_TRANSLATE_NOOP("Note", "gut"),
+        QT_TRANSLATE_NOOP("Note", "befriedigend"), QT_TRANSLATE_NOOP("Note", "ausreichend"),
+        QT_TRANSLATE_NOOP("Note", "mangelhaft"),
+    };
+    if (note < 1 || note > 5)
         return QString();
-    }
+    return QCoreApplication::translate("Note", woerter[note - 1]);
 }
 
 Auswertung auswerten(const Flugschreiber& schreiber, double grenze)

@@ -3,7 +3,7 @@
 #include "Befehlszeile.h"
 #include "Sound.h"
 #include "Spiel.h"
-#include "Uebersetzung.h"
+#include "Sprache.h"
 #include "vcl/Fonts.h"
 #include "vcl/PictureFiles.h"
 
@@ -35,8 +35,6 @@ int main(int argc, char* argv[])
     // Not before: the constructor sets the locale and the X11 connection
     // unsets DESKTOP_STARTUP_ID, while fontconfig reads both.
     vcl::FontWarmUp fonts;
-    // Qt's own dialogs in the player's language, German unless one is named.
-    uebersetzung::laden(app);
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
     QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
@@ -46,6 +44,8 @@ int main(int argc, char* argv[])
         icon.addPixmap(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon@2x.pixels"))));
     }
     QApplication::setWindowIcon(icon);
+    // The windows are made in the language they are first seen in.
+    sprache::einstellen(sprache::fuer(sprache::gespeichert()));
 
     Spiel spiel({.vorgabe = aufruf.vorgabe});
     // The output opens on its own thread when there is first something to

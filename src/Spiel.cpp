@@ -4,6 +4,7 @@
 #include "Flugtasten.h"
 #include "Sound.h"
 #include "Spielleitung.h"
+#include "Sprache.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -36,6 +37,14 @@ Spiel::Spiel(Teile teile)
     connect(Form1, &TForm1::landepauseBeendet, this, &Spiel::nachLandepause);
     if (m_ton)
         tonVerbinden(*m_ton);
+    // The menu's language list shows the choice kept; a new choice is kept
+    // and spoken at once.
+    Form3->spracheZeigen(int(sprache::gespeichert()));
+    connect(Form3, &TForm3::spracheGewaehlt, this, [](int eintrag) {
+        const auto wahl = sprache::Wahl(eintrag);
+        sprache::speichern(wahl);
+        sprache::einstellen(sprache::fuer(wahl));
+    });
     // B shows the last report again, in the flight window or the menu, the
     // keyboard on its figures.
     connect(m_tasten, &Flugtasten::berichtGewuenscht, this, [] { flugbericht()->vorholen(); });

@@ -7,6 +7,7 @@
 #include "Unit3.h"
 #include "vcl/Format.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -19,7 +20,9 @@ QString ganz(double wert)
 QString stufeText(int stufe)
 {
     const Stufe& s = laufbahn()[std::size_t(stufe)];
-    return Spielleitung::tr("Stufe %1: %2, sicher bis %3 m/s").arg(stufe + 1).arg(s.koerper->name, ganz(s.grenze));
+    return Spielleitung::tr("Stufe %1: %2, sicher bis %3 m/s")
+        .arg(stufe + 1)
+        .arg(anzeigename(*s.koerper), ganz(s.grenze));
 }
 
 // The stage to fly next: the first not yet won, or the last.
@@ -33,13 +36,13 @@ int naechsteStufe()
 Spielleitung::Spielleitung(const Spielvorgabe& vorgabe, QObject* parent)
     : QObject(parent), m_festesDatum(vorgabe.aufgabe), m_titel(Form1->caption())
 {
-    if (const QStringList kaputt = spielstandPruefen(QDate::currentDate()); !kaputt.isEmpty())
-        Form3->SpeicherHinweis->setCaption(tr("Beschädigter Spielstand verworfen: %1").arg(kaputt.join(u", ")));
-
+    m_verworfen = spielstandPruefen(QDate::currentDate());
     for (const SpielartEintrag& e : spielarten())
         Form3->SpielartAuswahl->addItem(spielartName(e.art));
-    Form3->SpielartAuswahl->setAccessibleName(tr("Spielart"));
-    Form3->LaufbahnKnopf->setCaption(tr("Laufbahn zurücksetzen"));
+    texteZeigen();
+    // Once every window has taken a new language: the menu's and the
+    // flight window's words of the way anew.
+    connect(Form3, &TForm3::spracheGewechselt, this, &Spielleitung::spracheGewechselt, Qt::QueuedConnection);
 
     Form3->startSperre = [this] { return startSperre(); };
     connect(Form3, &TForm3::spielartGewaehlt, this, [this](int index) {
@@ -62,6 +65,30 @@ Spielleitung::Spielleitung(const Spielvorgabe& vorgabe, QObject* parent)
     m_art = art;
     if (art != Spielart::Frei)
         spielartWaehlen(art);
+    menueZeigen();
+}
+
+void Spielleitung::texteZeigen()
+{
+    if (!m_verworfen.isEmpty())
+        Form3->SpeicherHinweis->setCaption(tr("Beschädigter Spielstand verworfen: %1").arg(m_verworfen.join(u", ")));
+    for (const SpielartEintrag& e : spielarten())
+        Form3->SpielartAuswahl->setItemText(int(e.art), spielartName(e.art));
+    Form3->SpielartAuswahl->setAccessibleName(tr("Spielart"));
+    Form3->LaufbahnKnopf->setCaption(tr("Laufbahn zurücksetzen"));
+}
+
+void Spielleitung::spracheGewechselt()
+{
+    texteZeigen();
+    // The title as the body choice names it, or the flight window's own.
+    m_titel = Form3->PlanetenAuswahl->currentIndex() >= 0
+                ? Form1->caption()
+                : QCoreApplication::translate("TForm1", "Kraterfahrtssimulation");
+    titelSetzen();
+    if (!Form1->ausgabeGrenze->isHidden())
+        Form1->ausgabeGrenze->setCaption(tr("Sicher bis %1 m/s").arg(ganz(m_flug.regeln.sicher)));
+    vorhersageZeigen();
     menueZeigen();
 }
 
@@ -132,7 +159,7 @@ QString Spielleitung::startSperre()
     if (f.art == Spielart::Laufbahn && f.stufe && !f.zaehlt)
         return tr("Stufe %1 ist noch gesperrt.").arg(*f.stufe + 1);
     if (f.art == Spielart::Tagesaufgabe && f.koerper != aufgabe().koerper)
-        return tr("Ziel der Aufgabe: %1").arg(aufgabe().koerper->name);
+        return tr("Ziel der Aufgabe: %1").arg(anzeigename(*aufgabe().koerper));
     return QString();
 }
 
@@ -160,7 +187,7 @@ void Spielleitung::koerperGewaehlt()
 void Spielleitung::koerperWaehlen(const Himmelskoerper* koerper)
 {
     vcl::TComboBox* liste = Form3->PlanetenAuswahl;
-    const int index = liste->findText(koerper->name);
+    const int index = liste->findText(anzeigename(*koerper));
     if (index == liste->currentIndex())
         return;
     // As the player chooses: the body choice sets the flight window up.
@@ -210,18 +237,18 @@ void Spielleitung::menueZeigen()
             zeile2 = tr("Stufe %1 geschafft – weiter: Stufe %2, %3")
                          .arg(*stufe + 1)
                          .arg(geschafft + 1)
-                         .arg(laufbahn()[std::size_t(geschafft)].koerper->name);
+                         .arg(anzeigename(*laufbahn()[std::size_t(geschafft)].koerper));
         else if (*stufe < geschafft)
             zeile2 = tr("Alle %1 Stufen geschafft!").arg(stufenAnzahl);
         else
             zeile2 = tr("Stufe %1 (%2) ist noch gesperrt.")
                          .arg(*stufe + 1)
-                         .arg(laufbahn()[std::size_t(*stufe)].koerper->name);
+                         .arg(anzeigename(*laufbahn()[std::size_t(*stufe)].koerper));
         break;
     }
     case Spielart::Tagesaufgabe: {
         const Tagesaufgabe& a = aufgabe();
-        zeile1 = tr("Tagesaufgabe %1: %2").arg(datumText(a.datum), a.koerper->name);
+        zeile1 = tr("Tagesaufgabe %1: %2").arg(datumText(a.datum), anzeigename(*a.koerper));
         zeile2 = aufgabeText(a);
         break;
     }
@@ -268,10 +295,13 @@ Wertung Spielleitung::nachLandung(const Flugschreiber& flug)
     case Spielart::Frei:
         return w;
     case Spielart::Uebung:
-        w.spielart = spielartName(Spielart::Uebung);
         w.ablage.clear();
-        w.ohneBestwert = tr("Übungsflug: zählt nicht als Bestwert.");
-        w.text = tr("Übung mit unbegrenztem Treibstoff.");
+        w.texte = [](Wertung& w) {
+            w.spielart = spielartName(Spielart::Uebung);
+            w.ohneBestwert = tr("Übungsflug: zählt nicht als Bestwert.");
+            w.text = tr("Übung mit unbegrenztem Treibstoff.");
+        };
+        w.texte(w);
         return w;
     case Spielart::Laufbahn:
         w = laufbahnWertung(a);
@@ -288,11 +318,14 @@ Wertung Spielleitung::laufbahnWertung(const Auswertung& a)
 {
     Wertung w;
     w.grenze = m_flug.regeln.sicher;
-    w.spielart = spielartName(Spielart::Laufbahn);
     if (!m_flug.stufe || !m_flug.zaehlt) {
         w.ablage.clear();
-        w.ohneBestwert = tr("Keine offene Stufe der Laufbahn: zählt nicht.");
-        w.text = w.ohneBestwert;
+        w.texte = [](Wertung& w) {
+            w.spielart = spielartName(Spielart::Laufbahn);
+            w.ohneBestwert = tr("Keine offene Stufe der Laufbahn: zählt nicht.");
+            w.text = w.ohneBestwert;
+        };
+        w.texte(w);
         return w;
     }
     const int stufe = *m_flug.stufe;
@@ -300,17 +333,22 @@ Wertung Spielleitung::laufbahnWertung(const Auswertung& a)
     const bool geschafft = a.urteil == Auswertung::Urteil::Sicher && !a.konsole;
     if (geschafft)
         laufbahnGewonnen(stufe);
-    const QString ausgang = geschafft ? tr("geschafft!")
-                          : a.konsole ? tr("mit der Konsole, zählt nicht.")
-                                      : tr("nicht geschafft.");
-    w.text = tr("Laufbahn, %1 – %2").arg(stufeText(stufe), ausgang);
     const int offen = laufbahnGeschafft();
-    if (offen >= stufenAnzahl && geschafft)
-        w.weiter = tr("Alle %1 Stufen geschafft!").arg(stufenAnzahl);
-    else if (geschafft)
-        w.weiter = tr("Als Nächstes: %1").arg(stufeText(std::min(stufe + 1, stufenAnzahl - 1)));
-    else
-        w.weiter = tr("Noch einmal: %1").arg(stufeText(stufe));
+    // The words alone, again in every new language: the stage is won once.
+    w.texte = [stufe, geschafft, konsole = a.konsole, offen](Wertung& w) {
+        w.spielart = spielartName(Spielart::Laufbahn);
+        const QString ausgang = geschafft ? tr("geschafft!")
+                              : konsole   ? tr("mit der Konsole, zählt nicht.")
+                                          : tr("nicht geschafft.");
+        w.text = tr("Laufbahn, %1 – %2").arg(stufeText(stufe), ausgang);
+        if (offen >= stufenAnzahl && geschafft)
+            w.weiter = tr("Alle %1 Stufen geschafft!").arg(stufenAnzahl);
+        else if (geschafft)
+            w.weiter = tr("Als Nächstes: %1").arg(stufeText(std::min(stufe + 1, stufenAnzahl - 1)));
+        else
+            w.weiter = tr("Noch einmal: %1").arg(stufeText(stufe));
+    };
+    w.texte(w);
     return w;
 }
 
@@ -318,22 +356,31 @@ Wertung Spielleitung::tagesWertung(const Auswertung& a)
 {
     Wertung w;
     w.grenze = m_flug.regeln.sicher;
-    w.spielart = tr("Tagesaufgabe %1").arg(datumText(m_flug.datum));
     const Tagesaufgabe aufgabe = tagesaufgabe(m_flug.datum);
-    w.text = tr("Tagesaufgabe %1: %2, %3").arg(datumText(aufgabe.datum), aufgabe.koerper->name, aufgabeText(aufgabe));
-    if (!m_flug.zaehlt) {
+    const bool zaehlt = m_flug.zaehlt;
+    bool erster = true;
+    if (zaehlt) {
+        w.ablage = tagesAblage(aufgabe.datum);
+        const QString zeile = ergebniszeile(aufgabe, a);
+        erster = tagesergebnisMelden(aufgabe.datum, zeile);
+        // The day's result as first kept, in the words it was kept in.
+        w.zeile = tagesergebnis(aufgabe.datum).value_or(zeile);
+        w.weiter = w.zeile;
+    } else {
         w.ablage.clear();
-        w.ohneBestwert = m_flug.koerper != aufgabe.koerper ? tr("Nicht der Himmelskörper der Aufgabe: zählt nicht.")
-                                                           : tr("Die Aufgabe eines künftigen Tages zählt noch nicht.");
-        w.weiter = w.ohneBestwert;
-        return w;
     }
-    w.ablage = tagesAblage(aufgabe.datum);
-    const QString zeile = ergebniszeile(aufgabe, a);
-    const bool erster = tagesergebnisMelden(aufgabe.datum, zeile);
-    w.zeile = tagesergebnis(aufgabe.datum).value_or(zeile);
-    if (!erster)
-        w.text += tr(" – Wiederholung");
-    w.weiter = w.zeile;
+    w.texte = [aufgabe, zaehlt, erster, anderer = m_flug.koerper != aufgabe.koerper](Wertung& w) {
+        w.spielart = tr("Tagesaufgabe %1").arg(datumText(aufgabe.datum));
+        w.text = tr("Tagesaufgabe %1: %2, %3")
+                     .arg(datumText(aufgabe.datum), anzeigename(*aufgabe.koerper), aufgabeText(aufgabe));
+        if (!zaehlt) {
+            w.ohneBestwert = anderer ? tr("Nicht der Himmelskörper der Aufgabe: zählt nicht.")
+                                     : tr("Die Aufgabe eines künftigen Tages zählt noch nicht.");
+            w.weiter = w.ohneBestwert;
+        } else if (!erster) {
+            w.text += tr(" – Wiederholung");
+        }
+    };
+    w.texte(w);
     return w;
 }

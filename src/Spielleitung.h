@@ -16,7 +16,6 @@
 
 #include <optional>
 
-
 class Spielleitung : public QObject {
     Q_OBJECT
 
@@ -57,6 +56,8 @@ private:
     void menueZeigen();
     void vorhersageZeigen();
     void laufbahnZuruecksetzen();
+    void texteZeigen();
+    void spracheGewechselt();
     Wertung laufbahnWertung(const Auswertung& a);
     Wertung tagesWertung(const Auswertung& a);
 
@@ -64,5 +65,6 @@ private:
     std::optional<QDate> m_festesDatum;
     std::optional<Tagesaufgabe> m_aufgabe;
     Flug m_flug;
-    QString m_titel;  // the flight window's caption as the body choice set it
+    QString m_titel;          // the flight window's caption as the body choice set it
+    QStringList m_verworfen;  // the damaged parts of the saved game, forgotten
 };

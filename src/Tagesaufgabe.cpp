@@ -127,7 +127,7 @@ QString aufgabeText(const Tagesaufgabe& a)
 
 QString ergebniszeile(const Tagesaufgabe& a, const Auswertung& flug)
 {
-    const QString kopf = QStringLiteral("Kraterfahrt %1 · %2 · ").arg(datumText(a.datum), a.koerper->name);
+    const QString kopf = QStringLiteral("Kraterfahrt %1 · %2 · ").arg(datumText(a.datum), anzeigename(*a.koerper));
     QString zeile;
     if (flug.urteil == Auswertung::Urteil::Sicher)
         zeile = kopf

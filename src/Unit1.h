@@ -94,6 +94,7 @@ signals:
 
 protected:
     void created() override;
+    void languageChanged() override;
 
 private:
     friend void berechnen();
@@ -102,11 +103,13 @@ private:
 
 extern TForm1* Form1;
 
-// What Meldung says while the lander flies, and its verdicts on the touchdown.
+// What Meldung says while the lander flies, and its verdicts on the touchdown,
+// as written (German); meldung() gives one in the language of the moment.
 extern const QString meldungGlueck;
 extern const QString meldungSicher;
 extern const QString meldungAbsturz;
 extern const QString meldungWunder;
+QString meldung(const QString& text);
 
 // How the read-outs write time, altitude, speed and fuel; whatever else
 // shows these values writes them the same way.

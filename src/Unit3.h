@@ -42,6 +42,9 @@ public:
     vcl::TLabel* SpielartHinweis = nullptr;
     vcl::TButton* LaufbahnKnopf = nullptr;
     vcl::TLabel* SpeicherHinweis = nullptr;
+    // The game's language: the desktop's, German or English, as listed.
+    vcl::TLabel* Sprachlabel = nullptr;
+    vcl::TComboBox* SprachAuswahl = nullptr;
     // Why a document did not open, where the shell itself says nothing.
     vcl::TLabel* ausgabeDokument = nullptr;
 
@@ -55,9 +58,12 @@ public:
     void TonBoxClick();
     void SpielartAuswahlChange();
     void LaufbahnKnopfClick();
+    void SprachAuswahlChange();
 
     // Shows whether the sound is on, whoever changed it.
     void tonZeigen(bool an);
+    // Shows the language choice: its place in the list.
+    void spracheZeigen(int eintrag);
 
     // Asked before Starten does anything: a reason not to start, shown
     // where Starten reports, or nothing. The free flight has none.
@@ -71,10 +77,22 @@ signals:
     // The player chose a way to play, by its place in the list.
     void spielartGewaehlt(int index);
     void laufbahnZuruecksetzenGewuenscht();
+    // The player chose a language: its place in the list.
+    void spracheGewaehlt(int eintrag);
+    // The menu has taken a new language; the other windows take it too.
+    void spracheGewechselt();
+
+protected:
+    void created() override;
+    void languageChanged() override;
 
 private:
+    // The simulation window named after the chosen body.
+    void titelSetzen(const QString& text);
     // Says, and shows, why the document cannot open, if it cannot.
     void dokumentMelden(const QString& datei, vcl::ShellResult ergebnis);
+    // The body whose picture the simulation window shows; none before one loads.
+    const Himmelskoerper* m_angewandt = nullptr;
 };
 
 extern TForm3* Form3;

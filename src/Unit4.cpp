@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Bestwerte.h"
+#include "Katalog.h"
 #include "Unit1.h"
 #include "vcl/Accessible.h"
 #include "vcl/Format.h"
@@ -86,7 +87,7 @@ TForm4::~TForm4()
 
 void TForm4::FormCreate()
 {
-    KopierenKnopf->setCaption(QCoreApplication::translate("TForm4", "Ergebnis kopieren"));
+    KopierenKnopf->setCaption(tr("Ergebnis kopieren"));
     auto* kopieren = new QShortcut(QKeySequence::Copy, this);
     kopieren->setContext(Qt::WindowShortcut);
     connect(kopieren, &QShortcut::activated, this, [this] { vcl::dispatch([this] { KopierenKnopfClick(); }); });
@@ -95,6 +96,14 @@ void TForm4::FormCreate()
     auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     schliessen->setContext(Qt::WindowShortcut);
     QObject::connect(schliessen, &QShortcut::activated, this, [this] { close(); });
+}
+
+void TForm4::languageChanged()
+{
+    KopierenKnopf->setCaption(tr("Ergebnis kopieren"));
+    if (m_wertung.texte)
+        m_wertung.texte(m_wertung);
+    fuellen();
 }
 
 void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung, bool fallschirmDa)
@@ -116,9 +125,7 @@ void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const 
             QWidget::show();
             setAttribute(Qt::WA_ShowWithoutActivating, false);
         }
-        vcl::announce(aktiv, aktiv == Form2
-                                 ? QCoreApplication::translate("Flugbericht", "Flugbericht bereit")
-                                 : QCoreApplication::translate("Flugbericht", "Flugbericht bereit, B öffnet ihn"));
+        vcl::announce(aktiv, aktiv == Form2 ? tr("Flugbericht bereit") : tr("Flugbericht bereit, B öffnet ihn"));
     } else {
         show();
     }
@@ -140,27 +147,28 @@ void TForm4::fuellen()
 {
     const Auswertung& a = m_auswertung;
     const bool gelandet = a.urteil != Auswertung::Urteil::Unterwegs;
-    const QString koerper = m_koerper.isEmpty() ? QStringLiteral("–") : m_koerper;
+    const QString koerper = m_koerper.isEmpty() ? QStringLiteral("–") : anzeigename(m_koerper);
 
     if (!gelandet) {
-        ausgabeUrteil->setCaption(QStringLiteral("Noch kein Flug gelandet."));
+        ausgabeUrteil->setCaption(tr("Noch kein Flug gelandet."));
     } else {
-        QString urteil = a.urteil == Auswertung::Urteil::Sicher ? meldungSicher : meldungAbsturz;
+        QString urteil = meldung(a.urteil == Auswertung::Urteil::Sicher ? meldungSicher : meldungAbsturz);
         if (a.konsole)
-            urteil += QStringLiteral(" (mit der Konsole)");
+            //: Follows the verdict, after a flight the console changed.
+            urteil += tr(" (mit der Konsole)");
         ausgabeUrteil->setCaption(koerper + QStringLiteral(": ") + urteil);
     }
     if (m_neuerBestwert)
-        ausgabeBestwert->setCaption(QStringLiteral("Neuer Bestwert auf ") + m_koerper + u'!');
+        //: %1 is the body.
+        ausgabeBestwert->setCaption(tr("Neuer Bestwert auf %1!").arg(koerper));
     else if (gelandet && a.konsole)
-        ausgabeBestwert->setCaption(QStringLiteral("Mit der Konsole geflogen: zählt nicht als Bestwert."));
+        ausgabeBestwert->setCaption(tr("Mit der Konsole geflogen: zählt nicht als Bestwert."));
     else if (gelandet && a.urteil == Auswertung::Urteil::Sicher)
         ausgabeBestwert->setCaption(m_wertung.ohneBestwert);
     else
         ausgabeBestwert->setCaption(QString());
-    setCaption(m_wertung.spielart.isEmpty()
-                   ? QStringLiteral("Flugbericht")
-                   : QCoreApplication::translate("TForm4", "Flugbericht – %1").arg(m_wertung.spielart));
+    //: The report's title in a way to play: %1 names it.
+    setCaption(m_wertung.spielart.isEmpty() ? tr("Flugbericht") : tr("Flugbericht – %1").arg(m_wertung.spielart));
     ausgabeSpielart->setCaption(gelandet ? m_wertung.text : QString());
     ausgabeWeiter->setCaption(gelandet ? m_wertung.weiter : QString());
     KopierenKnopf->setVisible(gelandet && !m_wertung.zeile.isEmpty());
@@ -177,10 +185,15 @@ void TForm4::fuellen()
     }
     Diagramm->clear(zeiten);
     if (gelandet) {
-        Diagramm->addSeries(QStringLiteral("Höhe in m (links)"), farbeHoehe, vcl::TChart::Left, std::move(hoehen));
-        Diagramm->addSeries(QStringLiteral("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
+        // The legend's names, in one line above the chart (Tahoma 11 px,
+        // about 600 px for all six).
+        //: The chart's legend: the altitude, on the left scale.
+        Diagramm->addSeries(tr("Höhe in m (links)"), farbeHoehe, vcl::TChart::Left, std::move(hoehen));
+        //: The chart's legend: the speed, on the right scale.
+        Diagramm->addSeries(tr("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
                             std::move(geschwindigkeiten));
-        Diagramm->addSeries(QStringLiteral("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
+        //: The chart's legend.
+        Diagramm->addSeries(tr("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
         Diagramm->setLevel(vcl::TChart::Right, m_wertung.grenze, farbeSicher,
                            vcl::FormatFloat(QStringLiteral("0"), m_wertung.grenze) + QStringLiteral(" m/s"));
         const double schritt = lander::schrittDauer * double(m_flug.abstand());
@@ -189,31 +202,38 @@ void TForm4::fuellen()
             if (punkte[i].duese)
                 Diagramm->addSpan(punkte[i].zeit - schritt, punkte[i].zeit, farbeSchub);
             if (punkte[i].fallschirm && !schirm)
-                Diagramm->addMarker(punkte[i].zeit, farbeFallschirm, QStringLiteral("Fallschirm"));
+                //: The chart's legend: the moment the parachute opened.
+                Diagramm->addMarker(punkte[i].zeit, farbeFallschirm, tr("Fallschirm"));
             schirm = schirm || punkte[i].fallschirm;
         }
-        Diagramm->addMarker(punkte.back().zeit, farbeAufsetzen, QStringLiteral("Aufsetzen"));
+        //: The chart's legend: the moment of the touchdown.
+        Diagramm->addMarker(punkte.back().zeit, farbeAufsetzen, tr("Aufsetzen"));
     }
     Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
 
     // The figures, this flight beside the body's best.
     const std::optional<Bestwert> best =
         gelandet && !m_wertung.ablage.isEmpty() ? bestwertLesen(m_koerper, m_wertung.ablage) : std::nullopt;
-    Kennzahlen->setTable({QCoreApplication::translate("Flugbericht", "Kennzahl"), QStringLiteral("Dieser Flug"),
-                          QStringLiteral("Bestwert")},
-                         gelandet ? Note + 1 : 0, [this, best, koerper](int row, int column) -> QString {
+    // The figures' columns are about 110 px wide (Tahoma 11 px).
+    Kennzahlen->setTable({tr("Kennzahl"), tr("Dieser Flug"), tr("Bestwert")}, gelandet ? Note + 1 : 0,
+                         [this, best, koerper](int row, int column) -> QString {
                              const Auswertung& a = m_auswertung;
-                             static const char* const namen[] = {"Himmelskörper",
-                                                                 "Landezeit",
-                                                                 "Aufsetzen",
-                                                                 "Höchstgeschwindigkeit",
-                                                                 "Treibstoff verbraucht",
-                                                                 "Treibstoff übrig",
-                                                                 "Zeit am Fallschirm",
-                                                                 "Zündungen",
-                                                                 "Note"};
+                             static const char* const namen[] = {
+                                 QT_TR_NOOP("Himmelskörper"),
+                                 QT_TR_NOOP("Landezeit"),
+                                 //: The speed at the touchdown.
+                                 QT_TR_NOOP("Aufsetzen"),
+                                 QT_TR_NOOP("Höchstgeschwindigkeit"),
+                                 QT_TR_NOOP("Treibstoff verbraucht"),
+                                 QT_TR_NOOP("Treibstoff übrig"),
+                                 QT_TR_NOOP("Zeit am Fallschirm"),
+                                 //: How often the engine was fired: the stretches of thrust.
+                                 QT_TR_NOOP("Zündungen"),
+                                 //: The grade, 1 to 5 as German schools give them.
+                                 QT_TR_NOOP("Note"),
+                             };
                              if (column == 0)
-                                 return QString::fromUtf8(namen[row]);
+                                 return tr(namen[row]);
                              if (column == 2 && !best)
                                  return row == Koerper ? koerper : QString();
                              const bool hier = column == 1;
@@ -253,8 +273,10 @@ void TForm4::fuellen()
                          });
 
     // Every kept step, as the cockpit's read-outs wrote it.
-    Verlauf->setTable({QStringLiteral("Zeit s"), QStringLiteral("Höhe m"), QStringLiteral("v m/s"),
-                       QStringLiteral("Tank l"), QStringLiteral("Schub"), QStringLiteral("Schirm")},
+    // The readings' columns are about 55 px wide: short headings.
+    Verlauf->setTable({tr("Zeit s"), tr("Höhe m"), tr("v m/s"), tr("Tank l"), tr("Schub"),
+                       //: The column that tells whether the parachute is out.
+                       tr("Schirm")},
                       gelandet ? int(punkte.size()) : 0, [this](int row, int column) -> QString {
                           const Messpunkt& p = m_flug.punkte()[std::size_t(row)];
                           switch (column) {
@@ -267,9 +289,10 @@ void TForm4::fuellen()
                           case 3:
                               return vcl::FormatFloat(musterTreibstoff, p.treibstoff);
                           case 4:
-                              return p.duese ? QString::number(p.schub) : QStringLiteral("aus");
+                              //: The throttle column, while the engine is off.
+                              return p.duese ? QString::number(p.schub) : tr("aus");
                           default:
-                              return p.fallschirm ? QStringLiteral("ja") : QStringLiteral("nein");
+                              return p.fallschirm ? tr("ja") : tr("nein");
                           }
                       });
     BildKnopf->setEnabled(gelandet);
@@ -316,7 +339,9 @@ bool TForm4::datenSpeichern(const QString& datei) const
         return false;
     // The time of day of each step, to the millisecond: what else happened
     // then (what was heard, say) can be put beside it.
-    QByteArray text = "Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm,Uhrzeit\n";
+    //: The CSV file's header: eight column names, separated by commas, none with a comma of its own.
+    QByteArray text =
+        tr("Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm,Uhrzeit").toUtf8() + '\n';
     for (const Messpunkt& p : m_flug.punkte())
         text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
                     .arg(csvZahl(p.zeit), csvZahl(p.hoehe), csvZahl(p.velocity), csvZahl(p.treibstoff))
@@ -331,33 +356,39 @@ bool TForm4::datenSpeichern(const QString& datei) const
 void TForm4::BildKnopfClick()
 {
     const QString ort = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
-                                                       QDir(ort).filePath(QStringLiteral("Flugbericht.png")),
-                                                       QStringLiteral("PNG-Bild (*.png)"));
+    //: The file name the save dialog offers for the chart.
+    const QString datei =
+        QFileDialog::getSaveFileName(this, tr("Diagramm speichern"), QDir(ort).filePath(tr("Flugbericht.png")),
+                                     tr("PNG-Bild (*.png)"));
     // The keys come back to the report, whether saved or not.
     activateWindow();
     if (datei.isEmpty())
         return;
     if (!diagrammSpeichern(datei))
-        QMessageBox::warning(this, caption(), QStringLiteral("Das Diagramm ließ sich nicht speichern:\n") + datei);
+        //: The file's name follows on the next line.
+        QMessageBox::warning(this, caption(), tr("Das Diagramm ließ sich nicht speichern:") + u'\n' + datei);
     else
-        gespeichert(QCoreApplication::translate("Flugbericht", "Diagramm gespeichert: %1"), datei);
+        //: %1 is the name of the file saved.
+        gespeichert(tr("Diagramm gespeichert: %1"), datei);
 }
 
 void TForm4::DatenKnopfClick()
 {
     const QString ort = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Daten speichern"),
-                                                       QDir(ort).filePath(QStringLiteral("Flugbericht.csv")),
-                                                       QStringLiteral("CSV-Datei (*.csv)"));
+    //: The file name the save dialog offers for the readings.
+    const QString datei =
+        QFileDialog::getSaveFileName(this, tr("Daten speichern"), QDir(ort).filePath(tr("Flugbericht.csv")),
+                                     tr("CSV-Datei (*.csv)"));
     // The keys come back to the report, whether saved or not.
     activateWindow();
     if (datei.isEmpty())
         return;
     if (!datenSpeichern(datei))
-        QMessageBox::warning(this, caption(), QStringLiteral("Die Daten ließen sich nicht speichern:\n") + datei);
+        //: The file's name follows on the next line.
+        QMessageBox::warning(this, caption(), tr("Die Daten ließen sich nicht speichern:") + u'\n' + datei);
     else
-        gespeichert(QCoreApplication::translate("Flugbericht", "Daten gespeichert: %1"), datei);
+        //: %1 is the name of the file saved.
+        gespeichert(tr("Daten gespeichert: %1"), datei);
 }
 
 void TForm4::gespeichert(const QString& meldung, const QString& datei)

@@ -10,6 +10,7 @@
 #include "vcl/Grid.h"
 
 #include <QPointer>
+#include <functional>
 
 // How a flight counts by the way it was played, and what the report says
 // of that. The defaults are the free flight's.
@@ -21,9 +22,14 @@ struct Wertung {
     QString text;                     // the way's own account of the flight, two lines
     QString weiter;
     QString zeile;  // a result to copy, or none
+    // Gives the texts above anew, in the language of the moment; none in
+    // the free flight, which has none.
+    std::function<void(Wertung&)> texte;
 };
 
 class TForm4 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     TForm4();
     ~TForm4() override;
@@ -76,6 +82,7 @@ public:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void languageChanged() override;
 
 private:
     void fuellen();

@@ -3,13 +3,18 @@
 # session bus with the accessibility bus, speaking through speech-dispatcher
 # into a voice that makes no sound, and what it says read back from its debug
 # log. Run it under dbus-run-session:
-#   orca_landing.sh <game> <run directory> <work directory> [flight...]
+#   orca_landing.sh <game> <run directory> <work directory> [en | flight...]
 # A flight is body:mode[:check...] (tests/orca_flight.py); without any, the
 # four of the test command: a soft landing on the Moon by ear, Mars on the
 # parachute with the read-outs, a crash at speed, a landing asked every 2 s.
+# In English (en, on an American desktop) the descent is not flown by ear:
+# the console's "win" ends it once the first call-out is heard, which is
+# all that English adds and a tenth of the time.
 set -u
 game=$1 rundir=$2 work=$3
 shift 3
+language=de
+[ "${1:-}" = en ] && language=en && shift
 flights=("$@")
 ci_flights=(Mond:ohr:leer:hilfe:zurueck Mars:anzeigen:konsole Mond:absturz:f1 Mars:fragen)
 rm -rf "$work" && mkdir -p "$work/home"
@@ -18,7 +23,19 @@ export XDG_RUNTIME_DIR=$work/run
 # Where the report offers to save its record.
 mkdir -p "$HOME/Documents"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
+# What the game says, in the words and numbers of the desktop's language.
+declare -A say
+if [ "$language" = en ]; then
+    export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en
+    say=([menu]="Main menu" [quit]="Quit" [start]="Start simulation" [help]="Help" [bodies]="Celestial body"
+         [moon]="Moon" [window]="Mars landing simulation" [throttle]="Throttle 0.%s" [full]="Throttle 1.0"
+         [command]="Command" [enter]="Enter" [accepted]="Command accepted!" [verdict]="The lander "
+         [safe]="The lander landed safely." [mark]="Altitude: 40,000 m")
+else
+    export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
+    say=([menu]="Hauptmenü" [quit]="Beenden")
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 log=$work/orca.log
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; }
@@ -124,7 +141,7 @@ start_game() { (cd "$rundir" && exec "$game") >> "$work/game.out" 2>&1 & game_pi
 game_ready() {
     since_now
     start_game
-    if ! listen "Hauptmenü" 30; then
+    if ! listen "${say[menu]}" 30; then
         # Seen once on a busy machine: the game ran, and the screen reader
         # never learnt of it. What the accessibility bus knew, then once more.
         echo "the game was not heard within 30 s; the accessibility bus knew:"
@@ -136,25 +153,63 @@ game_ready() {
         wait "$game_pid" 2>/dev/null
         since_now
         start_game
-        hear "Hauptmenü" 60
+        hear "${say[menu]}" 60
     fi
     # The first key waits until Orca has followed the window's first focus.
-    focused() { tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[push button | Beenden\]"; }
+    focused() { tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]"; }
     for i in $(seq 200); do
         focused && break
         sleep 0.1
     done
-    focused || fail "Orca did not follow the main menu's first focus to Beenden"
+    focused || fail "Orca did not follow the main menu's first focus to ${say[quit]}"
     # And until a key reaches Orca through the game, as each key later must:
     # a harmless one (Shift), whose name Orca echoes once it has it.
     local echoed=
     for i in 1 2 3 4 5; do
         since_now; xdotool key Shift_L
-        listen "Umschalt\|Shift" 5 && echoed=1 && break
+        listen "Umschalt\|[Ss]hift" 5 && echoed=1 && break
         echo "Orca did not echo Shift, try $i"
     done
     [ -n "$echoed" ] || fail "no key reached Orca through the game: Shift was never echoed"
 }
+
+# In English: Mars by keys from the menu to the first call-out, the A key's
+# answer, and the console's "win".
+english_flight() {
+    game_ready
+    press Tab "${say[start]}"
+    press Tab "${say[help]}"
+    press Tab "${say[bodies]}"
+    press Down "${say[moon]}"
+    press Down "Mars"
+    press shift+Tab "${say[help]}"
+    press shift+Tab "${say[start]}"
+    press space "${say[window]}"
+    # shellcheck disable=SC2059
+    for s in 2 3 4 5 6 7 8 9; do press plus "$(printf "${say[throttle]}" $s)"; done
+    press plus "${say[full]}"
+    press s "Start"
+    hear "${say[mark]}" 60
+    press a "Altitude: [0-9,]*\.[0-9][0-9] m, Speed: [0-9,]*\.[0-9][0-9] m/s, Fuel: [0-9,]* l, Time: [0-9,]*\.[0-9] s"
+    since_now; xdotool key shift+Tab; hear "Mars" 30
+    press space "${say[command]}"
+    focused=
+    for i in $(seq 300); do
+        tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | ${say[command]}\]" && focused=1 && break
+        sleep 0.1
+    done
+    [ -n "$focused" ] || fail "the console's input did not get the focus"
+    xdotool type --delay 100 win
+    press Tab "${say[enter]}"
+    press space "${say[accepted]}"
+    hear "${say[verdict]}" 150
+    spoken | grep -a "${say[safe]}" > /dev/null || fail "the landing was not safe"
+    echo "landed safely in English; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"
+}
+if [ "$language" = en ]; then
+    english_flight
+    exit 0
+fi
 
 # Each flight in a game of its own, from its main menu to its saved record:
 # tests/orca_flight.py, which prints what it measured.

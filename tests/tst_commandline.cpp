@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 class TestCommandLine : public QObject {
     Q_OBJECT
@@ -86,10 +87,13 @@ void TestCommandLine::program_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("ausgabe");  // what stdout begins with
     QTest::addColumn<int>("fehlerzeilen");
-    QTest::newRow("an unknown way") << QStringList{"--mode", "hard"} << 2 << "" << 1;
-    QTest::newRow("no such day") << QStringList{"--challenge", "2027-13-01"} << 2 << "" << 1;
-    QTest::newRow("a value missing") << QStringList{"--mode"} << 2 << "" << 1;
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: kraterfahrt [--mode" << 0;
+    // The desktop's language: the answers are the game's, before Qt is up.
+    QTest::addColumn<QString>("sprache");
+    QTest::newRow("an unknown way") << QStringList{"--mode", "hard"} << 2 << "" << 1 << "de_DE";
+    QTest::newRow("no such day") << QStringList{"--challenge", "2027-13-01"} << 2 << "" << 1 << "de_DE";
+    QTest::newRow("a value missing") << QStringList{"--mode"} << 2 << "" << 1 << "de_DE";
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: kraterfahrt [--mode" << 0 << "de_DE";
+    QTest::newRow("--help in English") << QStringList{"--help"} << 0 << "Usage: kraterfahrt [--mode" << 0 << "en_US";
 }
 
 void TestCommandLine::program()
@@ -98,6 +102,7 @@ void TestCommandLine::program()
     QFETCH(int, status);
     QFETCH(QString, ausgabe);
     QFETCH(int, fehlerzeilen);
+    QFETCH(QString, sprache);
     QProcess spiel;
     // No display at all: a program that got as far as Qt would stop with
     // Qt's complaint instead, and a window could not open.
@@ -105,6 +110,12 @@ void TestCommandLine::program()
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         umgebung.remove(QString::fromLatin1(name));
     umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // And a store of its own, in which no language is chosen.
+    QTemporaryDir einstellungen;
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), einstellungen.path());
+    umgebung.insert(QStringLiteral("LANGUAGE"), sprache.left(2));
+    for (const char* name : {"LANG", "LC_ALL"})
+        umgebung.insert(QString::fromLatin1(name), sprache + QStringLiteral(".UTF-8"));
     spiel.setProcessEnvironment(umgebung);
     spiel.start(QStringLiteral(KRATERFAHRT_PROGRAM), argumente);
     QVERIFY2(spiel.waitForFinished(30000), qPrintable(spiel.errorString()));

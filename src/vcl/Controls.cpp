@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -90,6 +91,19 @@ bool TCustomLabel::setLayoutProperty(const QString& key, const LayoutValue& valu
 
 void TCustomLabel::setCaption(const QString& caption)
 {
+    m_context = nullptr;
+    showCaption(caption);
+}
+
+void TCustomLabel::setTranslatedCaption(const char* context, const QString& source)
+{
+    m_context = context;
+    m_source = source;
+    showCaption(QCoreApplication::translate(context, source.toUtf8().constData()));
+}
+
+void TCustomLabel::showCaption(const QString& caption)
+{
     if (caption == text())
         return;
     setText(caption);
@@ -118,6 +132,8 @@ void TCustomLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         fitToText();
+    if (event->type() == QEvent::LanguageChange && m_context)
+        showCaption(QCoreApplication::translate(m_context, m_source.toUtf8().constData()));
     QLabel::changeEvent(event);
 }
 
@@ -243,7 +259,11 @@ TComboBox::TComboBox(QWidget* parent) : Control<QComboBox>(parent)
 
 bool TComboBox::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
-    if (key == u"Items.Strings") {
+    if (key == u"Items.Strings" && count() == value.items.size()) {
+        // The same items in another language: the choice stays.
+        for (int i = 0; i < count(); ++i)
+            setItemText(i, value.items[i]);
+    } else if (key == u"Items.Strings") {
         clear();
         addItems(value.items);
         setCurrentIndex(-1);
