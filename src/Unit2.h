@@ -4,7 +4,9 @@
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 
+#include <QPointer>
 #include <QStringView>
+#include <QWindow>
 
 #include <array>
 
@@ -30,6 +32,13 @@ public:
     // The one pending command, carried out and emptied by the next physics
     // step; empty when none is pending.
     QString konsoleBefehl;
+
+protected:
+    void created() override;
+
+private:
+    // The window the player was in before the console; Escape goes back.
+    QPointer<QWindow> m_zuvor;
 };
 
 extern TForm2* Form2;

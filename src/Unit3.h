@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
+#include "vcl/Shell.h"
 #include "vcl/Timer.h"
 
 #include <functional>
@@ -46,6 +47,8 @@ public:
     vcl::TComboBox* SprachAuswahl = nullptr;
     // The pilot flies the chosen body for the player to watch.
     vcl::TButton* VorfuehrungKnopf = nullptr;
+    // Why a document did not open, where the shell itself says nothing.
+    vcl::TLabel* ausgabeDokument = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -91,6 +94,8 @@ protected:
 private:
     // The simulation window named after the chosen body.
     void titelSetzen(const QString& text);
+    // Says, and shows, why the document cannot open, if it cannot.
+    void dokumentMelden(const QString& datei, vcl::ShellResult ergebnis);
     // The body whose picture the simulation window shows; none before one loads.
     const Himmelskoerper* m_angewandt = nullptr;
 };
