@@ -31,7 +31,7 @@ Spiel::Spiel(Teile teile)
     m_vorfuehrung = new Vorfuehrung(*Form1, *m_ansager);
 
     // A (re)start begins a new record.
-    connect(Form1, &TForm1::startwerteGeladen, this, [this] { m_schreiber.neu(); });
+    connect(Form1, &TForm1::startwerteGeladen, this, [this] { m_schreiber.neu(Form1->regeln); });
     // Each step: first the record, then what is said of it, before the
     // display shows it; the sound once it does.
     connect(Form1, &TForm1::schrittBerechnet, this,
@@ -114,6 +114,8 @@ Wertung Spiel::vorfuehrungsWertung() const
 {
     Wertung w;
     w.ablage.clear();
+    // Beside the player's own best of the free flight, which it flies.
+    w.vergleich = freieBestwerte;
     // In the language of the moment, also when it changes later.
     w.texte = [uebernommen = m_vorfuehrung->uebernommen()](Wertung& w) {
         w.spielart = tr("Vorführung");
@@ -125,12 +127,48 @@ Wertung Spiel::vorfuehrungsWertung() const
     return w;
 }
 
+Wertung Spiel::wiederholungsWertung() const
+{
+    const Wiederholung& gespielt = *m_vorfuehrung->wiederholung();
+    Wertung w;
+    w.ablage.clear();
+    w.vergleich = m_vorfuehrung->ablage();
+    w.grenze = gespielt.eingaben.regeln.sicher;
+    const bool uebernommen = m_vorfuehrung->uebernommen();
+    const bool gleich = wiederholung::gleich(auswerten(m_schreiber, w.grenze), gespielt.zahlen);
+    w.texte = [uebernommen, gleich](Wertung& w) {
+        w.spielart = tr("Wiederholung");
+        w.ohneBestwert = tr("Wiederholung: zählt nicht als Bestwert.");
+        if (uebernommen)
+            w.text = tr("Die Wiederholung lief, bis du übernommen hast.");
+        else if (gleich)
+            w.text = tr("Dieselbe Landung wie die Bestlandung, Zahl für Zahl.");
+        else
+            w.text = tr("Die Wiederholung endete anders als die Bestlandung.");
+    };
+    w.texte(w);
+    return w;
+}
+
+void Spiel::wiederholen(const QString& koerper, const Wiederholung& wiederholung, const QString& ablage, int tempo)
+{
+    // The flight window set up for the body as the menu sets it up.
+    vcl::TComboBox* liste = Form3->PlanetenAuswahl;
+    liste->setCurrentIndex(liste->findText(anzeigename(koerper)));
+    emit liste->activated(liste->currentIndex());
+    m_vorfuehrung->wiederholen(wiederholung, ablage, tempo);
+    Form1->activateWindow();
+}
+
 void Spiel::nachLandepause()
 {
     if (!m_schreiber.nachLandung())
         return;
     const Himmelskoerper* koerper = katalogNachSchwere(m_schreiber.g());
-    const Wertung wertung = m_vorfuehrung->geflogen() ? vorfuehrungsWertung() : m_leitung->nachLandung(m_schreiber);
+    const Wertung wertung = !m_vorfuehrung->geflogen()    ? m_leitung->nachLandung(m_schreiber)
+                          : m_vorfuehrung->wiederholung() ? wiederholungsWertung()
+                                                          : vorfuehrungsWertung();
+    connect(flugbericht(), &TForm4::wiederholungGewuenscht, this, &Spiel::wiederholen, Qt::UniqueConnection);
     flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), wertung,
                              koerper && koerper->fallschirmKnopf);
     emit berichtet();

@@ -23,6 +23,7 @@ class Flugtasten;
 class Spielleitung;
 class Vorfuehrung;
 struct Wertung;
+struct Wiederholung;
 
 class Spiel : public QObject {
     Q_OBJECT
@@ -62,6 +63,8 @@ private:
     void tonVerbinden(sound::Sound& ton);
     void nachLandepause();
     Wertung vorfuehrungsWertung() const;
+    Wertung wiederholungsWertung() const;
+    void wiederholen(const QString& koerper, const Wiederholung& wiederholung, const QString& ablage, int tempo);
 
     vcl::TApplication m_application;
     Flugschreiber m_schreiber;

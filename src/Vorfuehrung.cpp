@@ -4,6 +4,8 @@
 #include "Unit1.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QEvent>
 #include <QWidget>
 
@@ -18,6 +20,7 @@ Vorfuehrung::Vorfuehrung(TForm1& form, ansagen::Ansager& ansager) : QObject(&for
         if (laeuft())
             beenden(true);
         m_stand = Stand::Keine;
+        m_gespielt.reset();
         beschriften();
     });
 }
@@ -31,24 +34,53 @@ void Vorfuehrung::starten(const Himmelskoerper& koerper)
 {
     // The free flight's start and rules, whatever the way to play asks of
     // the player's own next flight.
-    const lander::Regeln regelnDesSpielers = m_form.regelnFuerStart;
-    m_form.regelnFuerStart = lander::freierFlug;
-    m_startet = true;
-    m_form.show();
-    m_form.startwerteLaden();
-    ausgeben();
-    m_form.fallschirmZuruecksetzen();
-    m_startet = false;
-    m_form.regelnFuerStart = regelnDesSpielers;
-
-    m_stand = Stand::Fliegt;
+    m_gespielt.reset();
+    losfliegen(lander::freierFlug, nullptr);
     m_pilot.emplace(m_form.regeln, koerper.fallschirmKnopf);
     beschriften();
-    qApp->installEventFilter(this);
     emit begonnen();
     m_ansager.sagen(tr("Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt den Flug."));
     steuern();
     m_form.startKnopfClick();
+}
+
+void Vorfuehrung::wiederholen(const Wiederholung& wiederholung, const QString& ablage, int tempo)
+{
+    m_gespielt = wiederholung;
+    m_ablage = ablage;
+    m_tempo = std::clamp(tempo, 1, 4);
+    losfliegen(wiederholung.eingaben.regeln, &wiederholung.eingaben.start);
+    m_wiederholung = wiederholung;
+    m_lauf = 0;
+    m_imLauf = 0;
+    m_takt = m_form.Timer1->interval();
+    m_form.Timer1->setInterval(m_takt / m_tempo);
+    beschriften();
+    emit begonnen();
+    //: %1 is the speed: 1, 2 or 4.
+    m_ansager.sagen(
+        tr("Wiederholung der Bestlandung, %1-fach. Eine Taste oder ein Klick übernimmt den Flug.").arg(m_tempo));
+    steuern();
+    m_form.startKnopfClick();
+}
+
+// A fresh flight in the flight window under `regeln`, from their start or
+// from `start`, with the parachute stowed as a restart leaves it.
+void Vorfuehrung::losfliegen(const lander::Regeln& regeln, const lander::Zustand* start)
+{
+    const lander::Regeln regelnDesSpielers = m_form.regelnFuerStart;
+    m_form.regelnFuerStart = regeln;
+    m_startet = true;
+    m_form.show();
+    m_form.startwerteLaden();
+    m_form.fallschirmZuruecksetzen();
+    if (start)
+        static_cast<lander::Zustand&>(m_form) = *start;
+    ausgeben();
+    m_startet = false;
+    m_form.regelnFuerStart = regelnDesSpielers;
+    m_stand = Stand::Fliegt;
+    qApp->installEventFilter(this);
 }
 
 void Vorfuehrung::uebergeben()
@@ -60,6 +92,10 @@ void Vorfuehrung::uebergeben()
 void Vorfuehrung::beenden(bool uebernommen)
 {
     m_pilot.reset();
+    if (m_wiederholung) {
+        m_wiederholung.reset();
+        m_form.Timer1->setInterval(m_takt);
+    }
     qApp->removeEventFilter(this);
     m_stand = uebernommen ? Stand::Uebernommen : Stand::Gelandet;
     beschriften();
@@ -75,13 +111,15 @@ void Vorfuehrung::beschriften()
     case Stand::Keine:
         break;
     case Stand::Fliegt:
-        zeile->setCaption(tr("Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt."));
+        zeile->setCaption(m_gespielt ? tr("Wiederholung (%1-fach): Eine Taste oder ein Klick übernimmt.").arg(m_tempo)
+                                     : tr("Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt."));
         break;
     case Stand::Uebernommen:
-        zeile->setCaption(tr("Vorführung übernommen: Du fliegst."));
+        zeile->setCaption(m_gespielt ? tr("Wiederholung übernommen: Du fliegst.")
+                                     : tr("Vorführung übernommen: Du fliegst."));
         break;
     case Stand::Gelandet:
-        zeile->setCaption(tr("Vorführung: Der Pilot ist gelandet."));
+        zeile->setCaption(m_gespielt ? tr("Wiederholung: gelandet.") : tr("Vorführung: Der Pilot ist gelandet."));
         break;
     }
     zeile->setVisible(m_stand != Stand::Keine);
@@ -122,6 +160,10 @@ void Vorfuehrung::nachSchritt(const lander::Flugschritt& schritt)
 // throttle's slider, the parachute button.
 void Vorfuehrung::steuern()
 {
+    if (m_wiederholung) {
+        nachspielen();
+        return;
+    }
     const pilot::Bedienung jetzt{m_form.treibstoffBox->checked(), m_form.Schubregulierung->position(), false};
     const pilot::Bedienung zug = m_pilot->steuern(m_form, jetzt);
     if (zug.duese != jetzt.duese)
@@ -130,4 +172,29 @@ void Vorfuehrung::steuern()
         m_form.Schubregulierung->setPosition(zug.schub);
     if (zug.fallschirm)
         m_form.FallschirmKnopfClick();
+}
+
+// The replay's inputs for the next step, set as the recorded hand set them;
+// past its last, the flight is the player's.
+void Vorfuehrung::nachspielen()
+{
+    const auto& laeufe = m_wiederholung->eingaben.laeufe;
+    if (m_lauf < laeufe.size() && m_imLauf == laeufe[m_lauf].schritte) {
+        ++m_lauf;
+        m_imLauf = 0;
+    }
+    if (m_lauf == laeufe.size()) {
+        beenden(true);
+        return;
+    }
+    ++m_imLauf;
+    const Eingabe& e = laeufe[m_lauf].eingabe;
+    if (e.hand.duese != m_form.treibstoffBox->checked())
+        m_form.treibstoffBox->setChecked(e.hand.duese);
+    if (e.hand.schub != m_form.Schubregulierung->position())
+        m_form.Schubregulierung->setPosition(e.hand.schub);
+    if (e.hand.fallschirm && !m_form.fallschirm)
+        m_form.FallschirmKnopfClick();
+    if (e.befehl != lander::Befehl::Keiner)
+        Form2->konsoleBefehl = konsoleBefehle[std::size_t(e.befehl) - 1].toString();
 }

@@ -242,6 +242,26 @@ The way to play holds for this start only; chosen in the main menu, the game rem
         <source>Der Pilot ist den ganzen Flug geflogen.</source>
         <translation>The pilot flew the whole flight.</translation>
     </message>
+    <message>
+        <source>Wiederholung</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Wiederholung: zählt nicht als Bestwert.</source>
+        <translation>Replay: never counts as a best.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung lief, bis du übernommen hast.</source>
+        <translation>The replay ran until you took over.</translation>
+    </message>
+    <message>
+        <source>Dieselbe Landung wie die Bestlandung, Zahl für Zahl.</source>
+        <translation>The same landing as the best one, figure for figure.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung endete anders als die Bestlandung.</source>
+        <translation>The replay ended otherwise than the best landing.</translation>
+    </message>
 </context>
 <context>
     <name>Spielart</name>
@@ -1007,6 +1027,31 @@ The speed at the touchdown.</extracomment>
         <extracomment>%1 is the name of the file saved.</extracomment>
         <translation>Data saved: %1</translation>
     </message>
+    <message>
+        <source>Wiederholung</source>
+        <extracomment>Unit4.form: WiederholungKnopf (TButton), 128 x 25 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>1-fach</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>4-fach</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>4×</translation>
+    </message>
+    <message>
+        <source>Tempo der Wiederholung</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: AccessibleName</extracomment>
+        <translation>Replay speed</translation>
+    </message>
 </context>
 <context>
     <name>Tagesaufgabe</name>
@@ -1048,6 +1093,43 @@ The speed at the touchdown.</extracomment>
     <message>
         <source>Vorführung: Der Pilot ist gelandet.</source>
         <translation>Demonstration: the pilot has landed.</translation>
+    </message>
+    <message>
+        <source>Wiederholung der Bestlandung, %1-fach. Eine Taste oder ein Klick übernimmt den Flug.</source>
+        <extracomment>%1 is the speed: 1, 2 or 4.</extracomment>
+        <translation>Replay of the best landing, %1×. Any key or click takes the flight over.</translation>
+    </message>
+    <message>
+        <source>Wiederholung (%1-fach): Eine Taste oder ein Klick übernimmt.</source>
+        <translation>Replay (%1×): any key or click takes over.</translation>
+    </message>
+    <message>
+        <source>Wiederholung übernommen: Du fliegst.</source>
+        <translation>Replay taken over: you are flying.</translation>
+    </message>
+    <message>
+        <source>Wiederholung: gelandet.</source>
+        <translation>Replay: landed.</translation>
+    </message>
+</context>
+<context>
+    <name>Wiederholung</name>
+    <message>
+        <source>Keine Wiederholung gespeichert.</source>
+        <translation>No replay stored.</translation>
+    </message>
+    <message>
+        <source>Wiederholung beschädigt.</source>
+        <translation>Replay damaged.</translation>
+    </message>
+    <message>
+        <source>Wiederholung passt nicht mehr zur Bestlandung.</source>
+        <extracomment>The stored inputs no longer fly the stored best landing (edited, or from an older version).</extracomment>
+        <translation>Replay no longer flies the best landing.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht abgespielt; die Bestwerte bleiben.</source>
+        <translation>It is not played; the bests are kept.</translation>
     </message>
 </context>
 <context>
