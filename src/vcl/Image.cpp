@@ -332,6 +332,9 @@ QPoint TImage::pictureOrigin(QSize size) const
 
 namespace {
 
+// Rows Qt's painter copies on the calling thread alone.
+constexpr int bandRows = 64;
+
 void drawPart(QPainter& painter, const QRect& target, const QPixmap& picture, const QRect& source)
 {
     painter.drawPixmap(target, picture, source);
@@ -359,7 +362,15 @@ void TImage::paintPicture(const Picture& picture, int scale, const QRegion& regi
     const QPoint origin = pictureOrigin(size);
     const auto pixels = [scale](const QRect& r) { return QRect(r.topLeft() * scale, r.size() * scale); };
     if (region.rectCount() <= 1) {
-        drawPart(painter, QRect(origin, size), picture, pixels(QRect(QPoint(), size)));
+        // Qt hands a copy of many rows to helper threads, which it starts for
+        // the first such copy: the menu's backdrop would start a pool of them
+        // for one copy at start-up. A plain copy goes in bands of fewer rows,
+        // each of which stays on this thread.
+        const int band = devicePixelRatioF() == scale ? bandRows : size.height();
+        for (int top = 0; top < size.height(); top += band) {
+            const QRect part(0, top, size.width(), std::min(band, size.height() - top));
+            drawPart(painter, part.translated(origin), picture, pixels(part));
+        }
         return;
     }
     // Over a clip of many spots Qt's painter blends the whole picture span by
