@@ -2,7 +2,7 @@
 // and beyond.
 #include "Sound.h"
 #include "Spiel.h"
-#include "vcl/Fonts.h"
+#include "vcl/FontWarmUp.h"
 #include "vcl/PictureFiles.h"
 
 #include <QApplication>
@@ -12,10 +12,9 @@
 int main(int argc, char* argv[])
 {
     vcl::prepareQt();
-    QApplication app(argc, argv);
-    // Not before: the constructor sets the locale and the X11 connection
-    // unsets DESKTOP_STARTUP_ID, while fontconfig reads both.
     vcl::FontWarmUp fonts;
+    QApplication app(argc, argv);
+    fonts.applicationMade();
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
     QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
