@@ -13,7 +13,7 @@ while [ "${1:-}" = --target ]; do
 done
 
 # Qt's private headers reach the Wayland connection under Qt's platform
-# plugin (src/vcl/ActivationWayland.cpp) and switch on accessibility in the
+# plugin (src/vcl/os/ActivationWayland.cpp) and switch on accessibility in the
 # tests; wayland-scanner makes the code of the activation protocol.
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev

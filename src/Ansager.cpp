@@ -4,7 +4,7 @@
 #include "Unit1.h"
 #include "vcl/Accessible.h"
 #include "vcl/Format.h"
-#include "vcl/ScreenReader.h"
+#include "vcl/os/ScreenReader.h"
 
 #include <QElapsedTimer>
 

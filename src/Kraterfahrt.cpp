@@ -17,6 +17,7 @@ int main(int argc, char* argv[])
     fonts.applicationMade();
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
+    Spiel::bilderAnmelden();
     QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
     // The sharper icon only where some screen can show it.
     if (app.devicePixelRatio() > 1) {

@@ -29,6 +29,10 @@ public:
         bool ton = true;
     };
 
+    // Tells the window library where the game's twice-size pictures are;
+    // the constructor does it too, for whatever comes first.
+    static void bilderAnmelden();
+
     // Needs the QApplication; creates Form3, Form1 and Form2.
     explicit Spiel(Teile teile);
     Spiel() : Spiel(Teile{}) {}

@@ -1,6 +1,6 @@
 #include "Unit3.h"
 
-#include "vcl/Shell.h"
+#include "vcl/os/Shell.h"
 
 TForm3* Form3 = nullptr;
 

@@ -7,7 +7,7 @@
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 #include "vcl/Accessible.h"
-#include "vcl/ScreenReader.h"
+#include "vcl/os/ScreenReader.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 // in units; a body picture's companion is used only when it loads, and the
 // picture itself alone decides whether loading succeeds.
 #include "PictureList.h"
+#include "Spiel.h"
 #include "vcl/Forms.h"
 #include "vcl/Image.h"
 #include "vcl/Layout.h"
@@ -258,6 +259,7 @@ int main(int argc, char* argv[])
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     vcl::TApplication game;
+    Spiel::bilderAnmelden();
     TestImageScale test;
     return QTest::qExec(&test, argc, argv);
 }

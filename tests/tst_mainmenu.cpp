@@ -2,7 +2,7 @@
 // resets the simulation window, opens its documents through the desktop and
 // quits the game.
 #include "testsupport.h"
-#include "vcl/Shell.h"
+#include "vcl/os/Shell.h"
 
 #include <QtTest>
 

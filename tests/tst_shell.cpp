@@ -2,7 +2,7 @@
 // directory, a path from the root as it is; on Windows the shell itself is
 // handed that path.
 #include "vcl/Forms.h"
-#include "vcl/Shell.h"
+#include "vcl/os/Shell.h"
 
 #include <QtTest>
 

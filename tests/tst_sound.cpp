@@ -5,7 +5,7 @@
 
 #include "Settings.h"
 #include "Sound.h"
-#include "vcl/ScreenReader.h"
+#include "vcl/os/ScreenReader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -8,7 +8,7 @@
 
 #include "Settings.h"
 #include "Sound.h"
-#include "vcl/AudioOut.h"
+#include "vcl/os/AudioOut.h"
 
 #include <QElapsedTimer>
 #include <QFile>

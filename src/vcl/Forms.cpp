@@ -1,7 +1,7 @@
 #include "Forms.h"
 
 #include "Accessible.h"
-#include "Activation.h"
+#include "os/Activation.h"
 #include "Chart.h"
 #include "Grid.h"
 #include "Image.h"

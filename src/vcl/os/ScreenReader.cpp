@@ -1,4 +1,4 @@
-#include "vcl/ScreenReader.h"
+#include "ScreenReader.h"
 
 #include <QCoreApplication>
 
