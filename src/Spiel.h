@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Flugschreiber.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 #include <QObject>
 

@@ -3,7 +3,10 @@
 
 #include "Katalog.h"
 #include "Unit1.h"
-#include "vcl/Forms.h"
+#include "vcl/Buttons.h"
+#include "vcl/Form.h"
+#include "vcl/Inputs.h"
+#include "vcl/Labels.h"
 #include "vcl/Image.h"
 #include "vcl/Timer.h"
 

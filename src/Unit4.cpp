@@ -2,6 +2,7 @@
 
 #include "Bestwerte.h"
 #include "Unit1.h"
+#include "vcl/Application.h"
 #include "vcl/Format.h"
 
 #include <QDir>

@@ -5,7 +5,9 @@
 
 #include "Flugschreiber.h"
 #include "vcl/Chart.h"
-#include "vcl/Forms.h"
+#include "vcl/Buttons.h"
+#include "vcl/Form.h"
+#include "vcl/Labels.h"
 #include "vcl/Grid.h"
 
 class TForm4 : public vcl::TForm {

@@ -1,7 +1,8 @@
 // Bars clamp a position outside their range to the nearest end and draw
 // where they stand; labels size themselves to their text.
-#include "vcl/Controls.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
+#include "vcl/Bars.h"
+#include "vcl/Labels.h"
 #include "vcl/Graphics.h"
 
 #include <QtTest>

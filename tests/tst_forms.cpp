@@ -1,7 +1,7 @@
 // An exception from a handler is reported without ending the loop, and a
 // window's size is given as its outer size.
 #include "testsupport.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 #include "vcl/Timer.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 // Colours keep red in the low byte, as the layouts write them, and an unknown
 // colour name is an error.
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 #include "vcl/Graphics.h"
 
 #include <QtTest>

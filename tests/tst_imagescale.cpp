@@ -4,7 +4,7 @@
 // picture itself alone decides whether loading succeeds.
 #include "PictureList.h"
 #include "Spiel.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 #include "vcl/Image.h"
 #include "vcl/Layout.h"
 #include "vcl/PictureFiles.h"

@@ -1,6 +1,6 @@
 // The gauge shows its clamped value and the lamps it calls for, sharp at any resolution, and repaints only on a change.
 #include "testsupport.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 #include "vcl/Meter.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // A document is opened by its absolute path: a name is taken in the current
 // directory, a path from the root as it is; on Windows the shell itself is
 // handed that path.
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 #include "vcl/os/Shell.h"
 
 #include <QtTest>

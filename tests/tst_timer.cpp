@@ -1,6 +1,6 @@
 // Enabling a running timer does not restart it, disabling stops it, and
 // loosening its ticks leaves it running or stopped as it was.
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 #include "vcl/Timer.h"
 
 #include <QtTest>

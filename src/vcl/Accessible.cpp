@@ -1,7 +1,10 @@
 #include "Accessible.h"
 
 #include "Chart.h"
-#include "Forms.h"
+#include "Bars.h"
+#include "Form.h"
+#include "Inputs.h"
+#include "Labels.h"
 #include "Image.h"
 #include "Meter.h"
 

@@ -1,50 +1,18 @@
-#include "Forms.h"
+#include "Form.h"
 
-#include "Accessible.h"
+#include "Control.h"
+#include "ControlTypes.h"
 #include "os/Activation.h"
-#include "Chart.h"
-#include "Grid.h"
-#include "Image.h"
-#include "Meter.h"
-#include "Timer.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QMessageBox>
 #include <QWindow>
 
 #include <algorithm>
-#include <map>
-#include <stdexcept>
 
 namespace vcl {
 
 namespace {
-
-TApplication* g_application = nullptr;
-
-using Factory = std::function<QObject*(QWidget* parent)>;
-
-const std::map<QString, Factory>& factories()
-{
-    static const std::map<QString, Factory> table = {
-        {QStringLiteral("TLabel"), [](QWidget* p) -> QObject* { return new TLabel(p); }},
-        {QStringLiteral("TStaticText"), [](QWidget* p) -> QObject* { return new TStaticText(p); }},
-        {QStringLiteral("TButton"), [](QWidget* p) -> QObject* { return new TButton(p); }},
-        {QStringLiteral("TCheckBox"), [](QWidget* p) -> QObject* { return new TCheckBox(p); }},
-        {QStringLiteral("TEdit"), [](QWidget* p) -> QObject* { return new TEdit(p); }},
-        {QStringLiteral("TComboBox"), [](QWidget* p) -> QObject* { return new TComboBox(p); }},
-        {QStringLiteral("TTrackBar"), [](QWidget* p) -> QObject* { return new TTrackBar(p); }},
-        {QStringLiteral("TProgressBar"), [](QWidget* p) -> QObject* { return new TProgressBar(p); }},
-        {QStringLiteral("TImage"), [](QWidget* p) -> QObject* { return new TImage(p); }},
-        {QStringLiteral("TMeter"), [](QWidget* p) -> QObject* { return new TMeter(p); }},
-        {QStringLiteral("TTimer"), [](QWidget* p) -> QObject* { return new TTimer(p); }},
-        {QStringLiteral("TChart"), [](QWidget* p) -> QObject* { return new TChart(p); }},
-        {QStringLiteral("TStringGrid"), [](QWidget* p) -> QObject* { return new TStringGrid(p); }},
-    };
-    return table;
-}
 
 [[noreturn]] void layoutFailure(const QString& where, int line, const QString& what)
 {
@@ -107,14 +75,13 @@ void TForm::build(const LayoutObject& layout)
 
     QHash<QString, QObject*> byName;
     for (const LayoutObject& child : layout.children) {
-        const auto factory = factories().find(child.className);
-        if (factory == factories().end())
+        QObject* object = createElement(child.className, this);
+        if (!object)
             layoutFailure(where, child.line, QStringLiteral("unknown element class %1").arg(child.className));
         if (byName.contains(child.name))
             layoutFailure(where, child.line, QStringLiteral("%1 is declared twice").arg(child.name));
         if (!child.children.isEmpty())
             layoutFailure(where, child.line, QStringLiteral("%1 cannot hold elements").arg(child.name));
-        QObject* object = factory->second(this);
         object->setObjectName(child.name);
         applyProperties(*dynamic_cast<Persistent*>(object), child);
         byName.insert(child.name, object);
@@ -325,105 +292,9 @@ void TForm::windowStateSeen(bool confirmed)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    // Closing a window only hides it; closing the main window ends the program.
+    // Closing a window only hides it; the application watches its main
+    // window's closing, which ends the program.
     event->accept();
-    if (g_application && g_application->mainForm() == this)
-        g_application->mainFormClosed();
-}
-
-// --- TApplication
-
-void prepareQt()
-{
-#ifdef Q_OS_LINUX
-    // The size locks wake the game a hundred times a second; Qt's own event
-    // dispatcher handles those wake-ups at a fraction of the GLib loop's
-    // cost, and nothing here needs GLib's.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
-#endif
-#ifdef Q_OS_WIN
-    // Text is drawn by FreeType, as on Linux. Windows' own engine rounds
-    // each glyph's advance to whole pixels, widens the terminal face's
-    // stretch by a pixel a glyph, and adds two more for its made-up bold:
-    // the 27 px messages came out an eighth wider than their panel allows.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
-#endif
-}
-
-void dispatch(const Handler& handler)
-{
-    try {
-        handler();
-    } catch (const std::exception& error) {
-        Application()->HandleException(error);
-    } catch (...) {
-        Application()->HandleException(std::runtime_error("Unbekannter Fehler"));
-    }
-}
-
-Handler eventHandler(const LayoutValue& value, HandlerResolver& handlers)
-{
-    return [handler = handlers.resolveHandler(value.toIdentifier())] { dispatch(handler); };
-}
-
-TApplication::TApplication()
-{
-    Q_ASSERT(!g_application);
-    g_application = this;
-    installAccessibility();
-}
-
-TApplication::~TApplication()
-{
-    // Later windows may refer to earlier ones while they go; release them in
-    // reverse order of creation.
-    while (!m_forms.empty())
-        m_forms.pop_back();
-    g_application = nullptr;
-}
-
-void TApplication::Initialize()
-{
-    QApplication::setQuitOnLastWindowClosed(false);
-}
-
-void TApplication::adopt(std::unique_ptr<TForm> form)
-{
-    // With the main window on the taskbar, the others are its own: they stay
-    // above it and have no taskbar entry of their own (Qt's transient parent).
-    // Qt passes an owner on to X11 only for a dialog; it keeps its frame.
-    if (m_mainForm && m_mainFormOnTaskBar)
-        form->setParent(m_mainForm, (form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    if (!m_mainForm)
-        m_mainForm = form.get();
-    m_forms.push_back(std::move(form));
-}
-
-int TApplication::Run()
-{
-    if (m_mainForm)
-        m_mainForm->show();
-    return QApplication::exec();
-}
-
-void TApplication::HandleException(const std::exception& error)
-{
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok);
-    box.exec();
-}
-
-void TApplication::mainFormClosed()
-{
-    QApplication::quit();
-}
-
-TApplication* Application()
-{
-    Q_ASSERT(g_application);
-    return g_application;
 }
 
 }  // namespace vcl
