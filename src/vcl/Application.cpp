@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "Accessible.h"
+#include "AccessibleFactory.h"
 
 #include <QApplication>
 #include <QEvent>
