@@ -1,5 +1,6 @@
-#include "Activation.h"
-
+// The Wayland side of Activation::byLastPress, in a module of its own
+// (kraterfahrt-activation) so that the Wayland client library is not loaded
+// where no compositor asks for proof (os/Activation.h).
 #include "xdg-activation-v1-client-protocol.h"
 
 #include <QGuiApplication>
@@ -187,10 +188,11 @@ private:
 
 }  // namespace
 
-bool Activation::byLastPress(QWindow* window)
+}  // namespace vcl
+
+// The module's one entry point: Activation::byLastPress on Wayland.
+extern "C" Q_DECL_EXPORT bool kraterfahrt_activate_by_last_press(QWindow* window)
 {
-    PressWatch* watch = PressWatch::instance();
+    vcl::PressWatch* watch = vcl::PressWatch::instance();
     return watch && watch->activate(window);
 }
-
-}  // namespace vcl

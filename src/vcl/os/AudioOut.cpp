@@ -1,8 +1,8 @@
 #include "AudioOut.h"
 
 #include "AudioSink.h"
+#include "Module.h"
 
-#include <QCoreApplication>
 #include <QIODevice>
 #include <QLibrary>
 #include <QThread>
@@ -71,19 +71,11 @@ struct AudioOut::Impl : QObject {
             sink->resume();
     }
 
-    // Beside the program, or, in a build tree, in src/ beside the tests'
-    // and benchmarks' directories.
     AudioSink* loadSink()
     {
-        const QString dir = QCoreApplication::applicationDirPath();
-        for (const QString& path :
-             {dir + QStringLiteral("/kraterfahrt-audio"), dir + QStringLiteral("/../src/kraterfahrt-audio")}) {
-            module.setFileName(path);
-            if (module.load())
-                break;
-        }
         using Factory = AudioSink* (*)();
-        auto factory = reinterpret_cast<Factory>(module.resolve("kraterfahrt_audio_sink"));
+        auto factory = reinterpret_cast<Factory>(
+            resolveModule(module, QStringLiteral("kraterfahrt-audio"), "kraterfahrt_audio_sink"));
         return factory ? factory() : nullptr;
     }
 
