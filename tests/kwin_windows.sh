@@ -24,6 +24,7 @@ hands_name="KWin's fake input"
 menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size=$(client_size Unit2)
 
 work=$(mktemp -d)
+game_log=$work/game.log
 kwin_pid= game_pid= hands_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -98,9 +99,19 @@ windows() {
 active() { windows | awk -F'|' '$5 == "active" { print $1 }'; }
 
 # One fake-input client for the whole test: KWin adds a pointer to its seat
-# only when the client comes, after which the game first asks for it.
+# only with the client's first event, after which the game first asks for
+# its own; clicks therefore wait until the game has heard the pointer.
 # Linux key codes of the letters typed, of Return and of Tab.
 declare -A key_code=([a]=30 [m]=50 [r]=19 [s]=31 [Return]=28 [Tab]=15)
+# Keys by name, each heard by the game.
+type_keys() {
+    local mark steps=() key
+    for key; do steps+=(key "${key_code[$key]}"); done
+    mark=$(log_mark)
+    hands "${steps[@]}"
+    heard_within keys_heard "$mark" $# ||
+        fail "$hands_name pressed $*, and the game heard $(heard_field "$mark" 7) of its $# keys: $(what_was_heard "$mark")"
+}
 
 # The compositor's own keyboard shortcut, as a Plasma user presses it, for the
 # window that has the focus: the game stays, at its size, and leaves a full
@@ -114,7 +125,7 @@ shortcut_keeps_size() {
     sleep 0.5
     # KWin takes the new state with the game's next frame: a Tab makes the
     # window draw.
-    hands key "${key_code[Tab]}"
+    type_keys Tab
     sleep 0.5
     alive || fail "the game ended on KWin's \"$shortcut\" for the $title"
     wait_for - field "$title" 6 || fail "$title stays full screen after \"$shortcut\""
@@ -146,14 +157,11 @@ kwin_script "workspace.clientList().forEach(function (w) {
 wait_for 0 field 'Hauptmenü' 2 || fail "KWin did not move the main menu"
 
 # Mars from the list by keyboard, then Starten.
-read -r x y < <(point_in 'Hauptmenü' $(element_middle Unit3 PlanetenAuswahl))
-click_at "$x" "$y"
-sleep 0.3
-hands key "${key_code[m]}" key "${key_code[a]}" key "${key_code[r]}" key "${key_code[s]}" wait 100 key "${key_code[Return]}"
-sleep 0.3
-starten() { point_in 'Hauptmenü' $(element_middle Unit3 Button2); }
-read -r x y < <(starten)
-click_at "$x" "$y"
+click_in 'Hauptmenü' $(element_middle Unit3 PlanetenAuswahl)
+type_keys m a r s
+type_keys Return
+starten() { click_in 'Hauptmenü' $(element_middle Unit3 Button2); }
+starten
 wait_for "$simulation_size" size_of 'Mars-landungssimulation' ||
     fail "Starten did not show the simulation window at $simulation_size"
 wait_for 'Mars-landungssimulation' active || fail "Starten did not make the simulation window active"
@@ -164,9 +172,8 @@ kwin_script "workspace.clientList().forEach(function (w) {
     if (w.caption === 'Mars-landungssimulation') w.frameGeometry = { x: 300, y: 420, width: w.width, height: w.height }; });" >/dev/null
 wait_for 300 field 'Mars-landungssimulation' 2 || fail "KWin did not move the simulation window"
 
-body_picture() { point_in 'Mars-landungssimulation' $(element_middle Unit1 PlanetAnzeige); }
-read -r x y < <(body_picture)
-click_at "$x" "$y"
+body_picture() { click_in 'Mars-landungssimulation' $(element_middle Unit1 PlanetAnzeige); }
+body_picture
 wait_for "$console_size" size_of 'Konsole' || fail "the body picture did not show the console at $console_size"
 # Over the simulation window, with the body picture and Starten left uncovered.
 kwin_script "workspace.clientList().forEach(function (w) {
@@ -174,14 +181,12 @@ kwin_script "workspace.clientList().forEach(function (w) {
 wait_for 1000 field 'Konsole' 2 || fail "KWin did not move the console"
 
 for round in 1 2; do
-    read -r x y < <(starten)
-    click_at "$x" "$y"
+    starten
     wait_for 'Mars-landungssimulation' topmost_of 'Mars-landungssimulation' 'Konsole' ||
         fail "round $round: Starten left the console over the simulation window"
     wait_for 'Mars-landungssimulation' active || fail "round $round: Starten did not make the simulation window active"
 
-    read -r x y < <(body_picture)
-    click_at "$x" "$y"
+    body_picture
     wait_for 'Konsole' topmost_of 'Mars-landungssimulation' 'Konsole' ||
         fail "round $round: the body picture left the simulation window over the console"
     wait_for 'Konsole' active || fail "round $round: the body picture did not make the console active"

@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1 run_dir=$2 rounds=${3:-3}
 
 source "$(dirname "$0")/layout.sh"
+source "$(dirname "$0")/wayland_log.sh"
 # Outer sizes (Qt's own frame on Wayland: 3 px at the sides and the bottom,
 # a 30 px title bar) by which Mutter's log tells the windows apart.
 frame_left=3 frame_top=30
@@ -16,6 +17,7 @@ menu_client=$(client_size Unit3) simulation_client=$(client_size Unit1) console_
 menu_size=$(outer "$menu_client") simulation_size=$(outer "$simulation_client") console_size=$(outer "$console_client")
 
 work=$(mktemp -d)
+game_log=$work/game.log
 mutter_pid= game_pid= input_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -121,26 +123,44 @@ pointer_in() {
     done
     fail "the pointer did not get to $2,$3 in window $1: it is at $(pointer_local)"
 }
-# A button held as long as a hand holds it, at a point of a window's client
-# area.
+# A click where the pointer is, its press and its release each heard by the
+# game; $1 says where, in a failure. A press on Qt's title bar hands the
+# pointer to Mutter's move, which takes the release.
+asked_to_move() { grep -q -- '-> xdg_toplevel@[0-9]*\.move(' < <(tail -c +$(($1 + 1)) "$game_log"); }
+released_or_moving() { releases_heard "$1" 1 || asked_to_move "$1"; }
+click_here() {
+    local mark
+    mark=$(log_mark)
+    send button down
+    heard_within presses_heard "$mark" 1 || fail "the game did not hear the button's press $1: $(what_was_heard "$mark")"
+    send button up
+    heard_within released_or_moving "$mark" ||
+        fail "the game heard the button's press $1, but not its release: $(what_was_heard "$mark")"
+}
+# A click at a point of a window's client area.
 click_in() {
     pointer_in "$1" $((frame_left + $2)) $((frame_top + $3))
-    send button down
-    sleep 0.1
-    send button up
+    click_here "at $2,$3 in window $1"
 }
-# Drags a window by Qt's title bar, as a hand does: Mutter moves it.
+# Drags a window by Qt's title bar, as a hand does: Qt asks Mutter to move
+# it once it has the press, and Mutter then follows the pointer until the
+# release; the drag ends when Mutter has put the window somewhere new.
+moved_from() { [ "$(place_of "$1")" != "$2" ]; }
 drag() {
+    local mark before
+    before=$(place_of "$1")
     pointer_in "$1" 60 15
+    mark=$(log_mark)
     send button down
-    sleep 0.3
+    heard_within presses_heard "$mark" 1 || fail "the game did not hear the press on the title bar of $1: $(what_was_heard "$mark")"
+    within 5 asked_to_move "$mark" || fail "the game did not ask Mutter to move $1 when its title bar was pressed"
     for _ in 1 2 3; do
         send move $(($2 / 4)) $(($3 / 4))
         sleep 0.05
     done
     send move $(($2 - 3 * ($2 / 4))) $(($3 - 3 * ($3 / 4)))
     send button up
-    sleep 0.3
+    within 5 moved_from "$1" "$before" || true
 }
 keys() {
     local key
@@ -171,7 +191,9 @@ has_focus() { [ "$(focused)" = "$1" ]; }
 on_top() { above "$1" "$2" && [ "$(focused)" = "$1" ]; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
 known() { [ -n "$(window_of "$1")" ]; }
-placed() { log | grep -q "PLACEMENT: Placing window $1\$"; }
+# grep reads the log itself: a pipe into grep -q, which stops at the first
+# match, may end the writer by a broken pipe and so the whole pipeline false.
+placed() { grep -q "PLACEMENT: Placing window $1\$" "$work/mutter.log"; }
 
 (cd "$run_dir" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$program") >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -186,8 +208,10 @@ alive || fail "the game ended on start"
 # Mutter's headless seat has no keyboard for its clients), then Starten.
 read -r list_x list_y <<<"$(element_middle Unit3 PlanetenAuswahl)"
 pointer_in "$menu" $((frame_left + list_x)) $((frame_top + list_y))
+mark=$(log_mark)
 send wheel 1
 send wheel 1
+heard_within wheel_heard "$mark" 2 || fail "the game did not hear the wheel turn twice on the list: $(what_was_heard "$mark")"
 starten() { click_in "$menu" $(element_middle Unit3 Button2); }
 starten
 within 10 known $simulation_size || fail "Starten did not show the simulation window"
@@ -256,9 +280,7 @@ sized_requests() {
     before=$(lifted "$window")
     # Qt's frame: close, maximize, minimize from the right, 18 px wide, 5 apart.
     pointer_in "$window" $((${size%x*} - 40)) 13
-    send button down
-    sleep 0.1
-    send button up
+    click_here "on the maximize button of the $name's frame"
     within 5 grown lifted "$window" "$before" || fail "the maximize button of the $name's frame did nothing"
     within 5 held "$window" "$size" "$client" ||
         fail "the $name is not held at $size after a maximize (alive: $(alive && echo yes || echo no), size $(size_of "$window"), limits $(limits_of "$window"))"

@@ -28,17 +28,25 @@ HOME=$dir XDG_RUNTIME_DIR=$dir PULSE_RUNTIME_PATH=$dir \
     --log-level=error -L "module-null-sink sink_name=kraterfahrt rate=$rate" \
     -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" </dev/null &
 server=$!
-for _ in $(seq 100); do [ -S "$socket" ] && break; sleep 0.1; done
-[ -S "$socket" ] || { echo "null_sink.sh: the sound server did not start" >&2; exit 1; }
-
 # The program and the recorder talk to this server only.
 export PULSE_SERVER=unix:$socket
+# Its socket is there before the server answers on it: ready is when it
+# names its sink.
+running() { kill -0 "$1" 2>/dev/null || { echo "null_sink.sh: $2 has ended" >&2; exit 1; }; }
+sink_ready() { pactl list short sinks 2>/dev/null | grep -q "^[0-9]*[[:space:]]kraterfahrt[[:space:]]"; }
+for _ in $(seq 300); do sink_ready && break; running "$server" "the sound server"; sleep 0.1; done
+sink_ready || { echo "null_sink.sh: the sound server did not offer its null sink" >&2; exit 1; }
+
 recording=$dir/sink.raw
 parec --device=kraterfahrt.monitor --raw --format=s16le --rate=$rate --channels=1 --latency-msec=20 \
     >"$recording" </dev/null &
 recorder=$!
-for _ in $(seq 100); do [ -s "$recording" ] && break; sleep 0.1; done
-[ -s "$recording" ] || { echo "null_sink.sh: nothing recorded from the null sink" >&2; exit 1; }
+# Recording is when the file grows: a program that starts earlier would
+# play sound that nobody hears.
+size() { stat -c %s "$recording" 2>/dev/null || echo 0; }
+before=$(size)
+for _ in $(seq 300); do [ "$(size)" -gt "$before" ] && break; running "$recorder" "the recorder"; sleep 0.1; done
+[ "$(size)" -gt "$before" ] || { echo "null_sink.sh: nothing recorded from the null sink" >&2; exit 1; }
 
 [ "$wine" = 1 ] && recording=$(winepath -w "$recording")
 export KRATERFAHRT_SINK_RECORDING=$recording

@@ -107,6 +107,9 @@ press() {  # key, pattern, seconds
 }
 
 hear "Bildschirmleser an\|Screen reader on" 60
+# Orca says so before it starts to read the desktop's events.
+for i in $(seq 300); do grep -aq "ORCA: Starting registry" "$log" && break; sleep 0.1; done
+grep -aq "ORCA: Starting registry" "$log" || fail "Orca spoke its start but did not start to read events"
 start_game() { (cd "$rundir" && exec "$game") >> "$work/game.out" 2>&1 & game_pid=$!; pids+=($game_pid); }
 start_game
 if ! listen "Hauptmenü" 30; then
@@ -127,7 +130,17 @@ for i in $(seq 200); do
     grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" && break
     sleep 0.1
 done
-sleep 2
+grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" ||
+    fail "Orca did not follow the main menu's first focus to Beenden"
+# And until a key reaches Orca through the game, as each key later must:
+# a harmless one (Shift), whose name Orca echoes once it has it.
+echoed=
+for i in 1 2 3 4 5; do
+    since_now; xdotool key Shift_L
+    listen "Umschalt\|Shift" 5 && echoed=1 && break
+    echo "Orca did not echo Shift, try $i"
+done
+[ -n "$echoed" ] || fail "no key reached Orca through the game: Shift was never echoed"
 
 # Down the tab chain to the body list, then Down twice: Mond, then Mars.
 press Tab "Starten"

@@ -18,6 +18,7 @@ menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size
 output_size=1600x1100
 
 work=$(mktemp -d)
+game_log=$work/game.log
 sway_pid= game_pid= pointer_pid= keyboard_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -95,7 +96,17 @@ coproc hands_io { exec "${as_user[@]}" "$virtual_pointer" "$output_size"; }
 pointer_pid=$hands_io_PID
 exec {keyboard}> >(exec "${as_user[@]}" wtype -)
 keyboard_pid=$!
-type_keys() { "${as_user[@]}" wtype "$@" || fail "wtype could not type: $*"; }
+# Typed with wtype, each key heard by the game: text, or -k and a key's name.
+type_keys() {
+    local mark keys=0 word named=
+    for word; do
+        if [ "$word" = -k ]; then named=1; elif [ -n "$named" ]; then keys=$((keys + 1)) named=; else keys=$((keys + ${#word})); fi
+    done
+    mark=$(log_mark)
+    "${as_user[@]}" wtype "$@" || fail "wtype could not type: $*"
+    heard_within keys_heard "$mark" "$keys" ||
+        fail "wtype typed $*, and the game heard $(heard_field "$mark" 7) of its $keys keys: $(what_was_heard "$mark")"
+}
 
 # sway's own keys for the focused window ($mod+f, $mod+Shift+space): the game
 # stays, at its size, and leaves a full screen by itself; a tiled window is
@@ -130,15 +141,11 @@ keeps_size 'Hauptmenü' "$menu_size" 'floating toggle'
 sway_do '[title="^Hauptmenü$"] move position 0 0'
 
 # Mars from the list by keyboard, then Starten.
-read -r x y < <(point_in 'Hauptmenü' $(element_middle Unit3 PlanetenAuswahl))
-click_at "$x" "$y"
-sleep 0.3
+click_in 'Hauptmenü' $(element_middle Unit3 PlanetenAuswahl)
 type_keys Mars
 type_keys -k Return
-sleep 0.3
-starten() { point_in 'Hauptmenü' $(element_middle Unit3 Button2); }
-read -r x y < <(starten)
-click_at "$x" "$y"
+starten() { click_in 'Hauptmenü' $(element_middle Unit3 Button2); }
+starten
 wait_for "$simulation_size" size_of 'Mars-landungssimulation' ||
     fail "Starten did not show the simulation window at $simulation_size"
 [ "$(field 'Mars-landungssimulation' 7)" = floating ] || fail "sway tiles the simulation window"
@@ -146,9 +153,8 @@ keeps_size 'Mars-landungssimulation' "$simulation_size" 'fullscreen toggle'
 keeps_size 'Mars-landungssimulation' "$simulation_size" 'floating toggle'
 sway_do '[title="^Mars-landungssimulation$"] move position 300 420'
 
-body_picture() { point_in 'Mars-landungssimulation' $(element_middle Unit1 PlanetAnzeige); }
-read -r x y < <(body_picture)
-click_at "$x" "$y"
+body_picture() { click_in 'Mars-landungssimulation' $(element_middle Unit1 PlanetAnzeige); }
+body_picture
 wait_for "$console_size" size_of 'Konsole' || fail "the body picture did not show the console at $console_size"
 # Over the simulation window, with the body picture and Starten left uncovered.
 sway_do '[title="^Konsole$"] move position 1000 600'
@@ -157,15 +163,13 @@ wait_for 'Konsole' focused || fail "sway did not focus the console it mapped"
 # sway's default: a window that asks for activation is marked urgent; the
 # focus stays where the player put it.
 for round in 1 2; do
-    read -r x y < <(starten)
-    click_at "$x" "$y"
+    starten
     wait_for urgent urgent 'Mars-landungssimulation' ||
         fail "round $round: Starten did not ask sway to activate the simulation window"
     [ "$(focused)" = 'Hauptmenü' ] || fail "round $round: sway's default focused the $(focused), not the clicked main menu"
 
     # The click itself brings the simulation window over the console.
-    read -r x y < <(body_picture)
-    click_at "$x" "$y"
+    body_picture
     wait_for 'Mars-landungssimulation' topmost_of 'Mars-landungssimulation' 'Konsole' ||
         fail "round $round: the click did not bring the simulation window over the console"
     wait_for urgent urgent 'Konsole' || fail "round $round: the body picture did not ask sway to activate the console"
@@ -173,8 +177,7 @@ for round in 1 2; do
     # The player answers the console's call, on its corner that the
     # simulation window leaves uncovered: it comes to the front, no longer
     # urgent.
-    read -r x y < <(point_in 'Konsole' 360 200)
-    click_at "$x" "$y"
+    click_in 'Konsole' 360 200
     wait_for - urgent 'Konsole' || fail "round $round: the console stays urgent when clicked"
 done
 
@@ -183,12 +186,10 @@ done
 # a floating window it focuses so where it lies in the stack.
 sway_do focus_on_window_activation focus
 for round in 1 2; do
-    read -r x y < <(starten)
-    click_at "$x" "$y"
+    starten
     wait_for 'Mars-landungssimulation' focused || fail "round $round: Starten did not focus the simulation window"
 
-    read -r x y < <(body_picture)
-    click_at "$x" "$y"
+    body_picture
     wait_for 'Konsole' focused || fail "round $round: the body picture did not focus the console"
 done
 alive || fail "the game ended"

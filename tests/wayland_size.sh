@@ -14,6 +14,8 @@ simulation_size=1009x611  # 1003 x 578
 frame_left=3 frame_top=30
 
 work=$(mktemp -d)
+game_log=$work/game.log
+source "$(dirname "$0")/wayland_log.sh"
 weston_pid= game_pid=
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
@@ -55,27 +57,69 @@ wait_for_window() {
 alive() { kill -0 "$game_pid" 2>/dev/null; }
 
 # weston follows the X pointer by its motion, but takes its place afresh as
-# it enters weston's window: leave the window, then enter at the spot.
+# it enters weston's window: leave the window, then enter at the spot, until
+# the game hears the pointer there (x and y within its surface, Qt's frame
+# included).
 pointer_to() {
-    xdotool mousemove 1650 1050
-    sleep 0.15
-    xdotool mousemove "$1" "$2"
-    sleep 0.15
+    local title=$1 x1 y1 mark
+    for _ in 1 2 3; do
+        mark=$(log_mark)
+        read -r x1 y1 _ <<<"$(place "$title")"
+        xdotool mousemove 1650 1050 mousemove $((x1 + $2)) $((y1 + $3))
+        heard_within pointer_heard_at "$mark" "$title" "$2" "$3" && return 0
+    done
+    fail "the pointer went to $2,$3 in the $title, and the game did not hear it there: $(what_was_heard "$mark")"
 }
-click_at() { pointer_to "$1" "$2"; xdotool click 1; sleep 0.4; }
+# A click whose press and release the game heard. A press that opens a
+# popup (the body list) leaves its release to weston, which takes the
+# release of the click that opened a popup as part of that click.
+popup_opened() { grep -q -- '-> xdg_surface@[0-9]*\.get_popup(' < <(tail -c +$(($1 + 1)) "$game_log"); }
+released_or_popup() { releases_heard "$1" 1 || popup_opened "$1"; }
+click_in() {
+    local mark
+    pointer_to "$@"
+    mark=$(log_mark)
+    xdotool mousedown 1
+    heard_within presses_heard "$mark" 1 || fail "the game did not hear the button's press at $2,$3 in the $1: $(what_was_heard "$mark")"
+    xdotool mouseup 1
+    heard_within released_or_popup "$mark" ||
+        fail "the game heard the button's press at $2,$3 in the $1, but not its release: $(what_was_heard "$mark")"
+}
+# Keys typed into the window that has the keyboard, each heard by the game.
+type_keys() {
+    local mark
+    mark=$(log_mark)
+    xdotool type --delay 60 "$1"
+    heard_within keys_heard "$mark" ${#1} || fail "the game heard $(heard_field "$mark" 7) of the ${#1} keys of \"$1\": $(what_was_heard "$mark")"
+}
+press_key() {
+    local mark
+    mark=$(log_mark)
+    xdotool key "$1"
+    heard_within keys_heard "$mark" 1 || fail "the game did not hear the key $1: $(what_was_heard "$mark")"
+}
 
-# Asks for a maximize with the frame's button, then makes the window draw
-# again: a client dies only with the first frame after the configure.
-maximize() {
-    local title=$1 x1 y1 x2 y2
-    read -r x1 y1 x2 y2 <<<"$(place "$title")"
-    # Qt's frame: close, maximize, minimize from the right, 18 px wide, 5 apart.
-    click_at $((x2 - 40)) $((y1 + 13))
-    sleep 0.5
-    pointer_to $(((x1 + x2) / 2)) $(((y1 + y2) / 2))
-    xdotool mousemove_relative 5 5 key Tab
-    sleep 1.5
+# Whether the game, after the mark, asked for a maximize and weston answered
+# with a size for it.
+maximize_answered() {
+    tail -c +$(($1 + 1)) "$game_log" | awk '/-> xdg_toplevel@[0-9]+\.set_maximized\(\)/ { asked = 1 }
+        asked && /xdg_toplevel@[0-9]+\.configure\([1-9][0-9]*, / { answered = 1 } END { exit !answered }'
 }
+# Asks for a maximize with the frame's button; once weston has answered,
+# makes the window draw again with a key (a client dies only with the first
+# frame after the configure) and waits until weston shows it at its size
+# again.
+maximize() {
+    local title=$1 size=$2 x1 y1 x2 y2 mark
+    read -r x1 y1 x2 y2 <<<"$(place "$title")"
+    mark=$(log_mark)
+    # Qt's frame: close, maximize, minimize from the right, 18 px wide, 5 apart.
+    click_in "$title" $((x2 - x1 - 40)) 13
+    heard_within maximize_answered "$mark" || fail "the maximize button of the $title brought no maximized size from weston"
+    press_key Tab
+    heard_within sized "$title" "$size" || true
+}
+sized() { [ "$(size_of "$1")" = "$2" ]; }
 
 size_of() {
     local x1 y1 x2 y2
@@ -103,23 +147,19 @@ for run in $(seq "$runs"); do
 
     read -r x1 y1 x2 y2 <<<"$(wait_for_window 'Hauptmenü')"
     [ -n "${x1:-}" ] || fail "no main menu on weston"
-    sleep 1
-    maximize 'Hauptmenü'
+    maximize 'Hauptmenü' "$menu_size"
     alive || fail "the game ended after a maximize of the main menu"
     asked=$(grep -c '\.set_maximized()' "$work/game.log" || true)
     [ "$asked" -ge 1 ] || fail "the click on the main menu's maximize button asked for no maximize"
     [ "$(size_of 'Hauptmenü')" = "$menu_size" ] || fail "main menu is $(size_of 'Hauptmenü'), not $menu_size"
 
     # Mars from the list by keyboard, then Starten.
-    read -r x1 y1 x2 y2 <<<"$(place 'Hauptmenü')"
-    click_at $((x1 + frame_left + 543 + 100)) $((y1 + frame_top + 154 + 11))
-    xdotool type --delay 60 Mars
-    xdotool key Return
-    sleep 0.4
-    click_at $((x1 + frame_left + 543 + 116)) $((y1 + frame_top + 74 + 37))
+    click_in 'Hauptmenü' $((frame_left + 543 + 100)) $((frame_top + 154 + 11))
+    type_keys Mars
+    press_key Return
+    click_in 'Hauptmenü' $((frame_left + 543 + 116)) $((frame_top + 74 + 37))
     [ -n "$(wait_for_window 'Mars-landungssimulation')" ] || fail "Starten did not show the simulation window"
-    sleep 1
-    maximize 'Mars-landungssimulation'
+    maximize 'Mars-landungssimulation' "$simulation_size"
     alive || fail "the game ended after a maximize of the simulation window"
     [ "$(grep -c '\.set_maximized()' "$work/game.log" || true)" -gt "$asked" ] ||
         fail "the click on the simulation window's maximize button asked for no maximize"
