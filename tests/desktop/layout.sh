@@ -1,7 +1,7 @@
 # Where the windows and their elements lie, read from the game's own layouts
 # and from the frame the window library counts in a window's outer size.
 # Sourced by the window checks.
-layout_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../src" && pwd)
+layout_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../src" && pwd)
 frame_width=$(sed -n 's/.*constexpr int FrameWidth = \([0-9]*\);.*/\1/p' "$layout_dir/vcl/Form.h")
 frame_height=$(sed -n 's/.*constexpr int FrameHeight = \([0-9]*\);.*/\1/p' "$layout_dir/vcl/Form.h")
 

@@ -27,7 +27,7 @@ lintian --fail-on error,warning --display-level '>=warning' "$deb" || fail "lint
 depends=$(dpkg-deb -f "$deb" Depends)
 # The faces the windows name (the font table's packages) are looked up at
 # run time, the help opens through xdg-open, and Qt comes from dpkg-shlibdeps.
-font_packages=$(grep -v '^#' "$(dirname "$0")/../src/fonts.txt" | cut -f3 | sort -u)
+font_packages=$(grep -v '^#' "$(dirname "$0")/../../src/fonts.txt" | cut -f3 | sort -u)
 [ -n "$font_packages" ] || fail "no font packages in the font table"
 for package in $font_packages xdg-utils libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
