@@ -13,26 +13,16 @@ menu_size=790x445         # 784 x 412
 simulation_size=1009x611  # 1003 x 578
 frame_left=3 frame_top=30
 
-work=$(mktemp -d)
-game_log=$work/game.log
+source "$(dirname "$0")/session.sh"
 source "$(dirname "$0")/wayland_log.sh"
-weston_pid= game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL (run $run): $*"
+weston_pid=
+stopped_at_exit game_pid weston_pid
+failure_report() {
     echo "--- game log (last lines)"; tail -n 20 "$work/game.log" || true
     import -window root "$PWD/wayland_size_failure.png" 2>/dev/null && echo "screen saved as $PWD/wayland_size_failure.png"
-    exit 1
 }
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+private_desktop
 export WAYLAND_DISPLAY=kraterfahrt-test
 
 scene() { weston-debug scene-graph 2>/dev/null; }
@@ -53,8 +43,6 @@ wait_for_window() {
         sleep 0.1
     done
 }
-
-alive() { kill -0 "$game_pid" 2>/dev/null; }
 
 # weston follows the X pointer by its motion, but takes its place afresh as
 # it enters weston's window: leave the window, then enter at the spot, until
@@ -136,6 +124,7 @@ last_limits() {
 }
 
 for run in $(seq "$runs"); do
+    fail_where="run $run"
     weston --backend=x11-backend.so --width=1600 --height=1000 --no-config --idle-time=0 \
         --socket="$WAYLAND_DISPLAY" --debug >"$work/weston.log" 2>&1 &
     weston_pid=$!
