@@ -23,28 +23,16 @@ source "$(dirname "$0")/window_list.sh"
 hands_name="KWin's fake input"
 menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size=$(client_size Unit2)
 
-work=$(mktemp -d)
-game_log=$work/game.log
-kwin_pid= game_pid= hands_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$hands_pid" ] && kill "$hands_pid" 2>/dev/null || true
-    [ -n "$kwin_pid" ] && kill "$kwin_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
+source "$(dirname "$0")/session.sh"
+kwin_pid= hands_pid=
+stopped_at_exit game_pid hands_pid kwin_pid
+failure_report() {
     echo "--- KWin's view"; windows | sed 's/^/    /' || true
     echo "--- game log (last lines)"; grep -v -E '^\[ *[0-9.]+\] ' "$work/game.log" | tail -n 20 || true
     echo "--- KWin log (last lines)"; grep -v 'js: kraterfahrt' "$work/kwin.log" | tail -n 20 || true
-    exit 1
 }
-alive() { kill -0 "$game_pid" 2>/dev/null; }
 
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+private_desktop
 export WAYLAND_DISPLAY=kraterfahrt-test
 
 # Debian's binary carries a file capability (for its own resource limits);

@@ -16,19 +16,10 @@ outer() { local w=${1%x*} h=${1#*x}; echo "$((w + 2 * frame_left))x$((h + frame_
 menu_client=$(client_size Unit3) simulation_client=$(client_size Unit1) console_client=$(client_size Unit2)
 menu_size=$(outer "$menu_client") simulation_size=$(outer "$simulation_client") console_size=$(outer "$console_client")
 
-work=$(mktemp -d)
-game_log=$work/game.log
-mutter_pid= game_pid= input_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$input_pid" ] && kill "$input_pid" 2>/dev/null || true
-    [ -n "$mutter_pid" ] && kill "$mutter_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
+source "$(dirname "$0")/session.sh"
+mutter_pid= input_pid=
+stopped_at_exit game_pid input_pid mutter_pid
+failure_report() {
     echo "--- Mutter's stack and focus (last lines)"
     grep -E 'STACK:   [0-9]|Focus -->|due to' "$work/mutter.log" | tail -n 12 || true
     echo "--- game log (last lines)"
@@ -36,12 +27,10 @@ fail() {
     mkdir -p "$PWD/mutter_windows_failure"
     cp "$work/mutter.log" "$work/game.log" "$PWD/mutter_windows_failure/" &&
         echo "logs saved in $PWD/mutter_windows_failure"
-    exit 1
 }
 
 # Mutter, the game and the settings they keep stay inside the work directory.
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+private_desktop
 export WAYLAND_DISPLAY=kraterfahrt-test
 # GNOME binds no key to full screen; this desktop binds one.
 export GSETTINGS_BACKEND=keyfile
@@ -189,7 +178,6 @@ above() { stack | awk -v upper="$1" -v lower="$2" '{ for (i = 1; i <= NF; i++) a
         END { exit !(upper in at && lower in at && at[upper] > at[lower]) }'; }
 has_focus() { [ "$(focused)" = "$1" ]; }
 on_top() { above "$1" "$2" && [ "$(focused)" = "$1" ]; }
-alive() { kill -0 "$game_pid" 2>/dev/null; }
 known() { [ -n "$(window_of "$1")" ]; }
 # grep reads the log itself: a pipe into grep -q, which stops at the first
 # match, may end the writer by a broken pipe and so the whole pipeline false.

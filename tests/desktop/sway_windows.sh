@@ -17,21 +17,11 @@ hands_name="sway's virtual pointer"
 menu_size=$(client_size Unit3) simulation_size=$(client_size Unit1) console_size=$(client_size Unit2)
 output_size=1600x1100
 
-work=$(mktemp -d)
-game_log=$work/game.log
-sway_pid= game_pid= pointer_pid= keyboard_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$pointer_pid" ] && kill "$pointer_pid" 2>/dev/null || true
-    [ -n "$keyboard_pid" ] && kill "$keyboard_pid" 2>/dev/null || true
-    [ -n "$sway_pid" ] && kill "$sway_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
+source "$(dirname "$0")/session.sh"
+sway_pid= pointer_pid= keyboard_pid=
+stopped_at_exit game_pid pointer_pid keyboard_pid sway_pid
+failure_report() {
     local status=0
-    echo "FAIL: $*"
     if ! kill -0 "$sway_pid" 2>/dev/null; then
         wait "$sway_pid" || status=$?
         echo "--- sway has ended, with status $status"
@@ -39,9 +29,7 @@ fail() {
     echo "--- sway's view"; windows | sed 's/^/    /' || true
     echo "--- game log (last lines)"; grep -v -E '^\[ *[0-9.]+\] ' "$work/game.log" | tail -n 20 || true
     echo "--- sway log (last lines)"; tail -n 20 "$work/sway.log" || true
-    exit 1
 }
-alive() { kill -0 "$game_pid" 2>/dev/null; }
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then

@@ -8,15 +8,10 @@
 set -euo pipefail
 program=$1 run_dir=$2
 
-wm_pid= game_pid=
-game_log=$(mktemp)
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -f "$game_log"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/session.sh"
+wm_pid=
+stopped_at_exit game_pid wm_pid
+# A failed check counts, and the checks go on; a fatal one ends them.
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 fatal() {
@@ -25,7 +20,6 @@ fatal() {
     import -window root "$PWD/x11_windows_failure.png" 2>/dev/null && echo "screen saved as $PWD/x11_windows_failure.png"
     exit 1
 }
-alive() { kill -0 "$game_pid" 2>/dev/null; }
 
 window() {
     for _ in $(seq 100); do
