@@ -12,6 +12,8 @@
 
 #if KRATERFAHRT_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 #endif
 
@@ -24,6 +26,18 @@ struct FontWarmUp::Private {
 namespace {
 
 #if KRATERFAHRT_HAVE_FONTCONFIG
+// Runs `work` on its own thread, which yields its processor to any other
+// that wants it: the thread that waits on the display and builds the
+// windows comes first.
+std::thread inTheBackground(void (*work)())
+{
+    return std::thread([work] {
+        const sched_param lowest{};
+        pthread_setschedparam(pthread_self(), SCHED_IDLE, &lowest);
+        work();
+    });
+}
+
 // The variables in which a desktop hands a program it starts the token of
 // its start-up notice; the connection to the display takes them out.
 bool startupNotice(const char* entry)
@@ -58,7 +72,7 @@ FontWarmUp::FontWarmUp() : d(std::make_unique<Private>())
     // start-up notice, which then lies last.
     std::setlocale(LC_ALL, "");
     startupNoticesLast();
-    d->thread = std::thread([] { FcInit(); });
+    d->thread = inTheBackground([] { FcInit(); });
 #endif
 }
 
@@ -78,7 +92,7 @@ void FontWarmUp::applicationMade()
     // Qt lists the installed faces at the first text that needs a face, and
     // its font database is safe to fill from any thread: meanwhile the
     // windows are built.
-    d->thread = std::thread([] { QFontDatabase::families(); });
+    d->thread = inTheBackground([] { QFontDatabase::families(); });
 #endif
 }
 

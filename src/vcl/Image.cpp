@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QResource>
 #include <QPainter>
 #include <QtEndian>
 
@@ -24,10 +25,19 @@ namespace {
 // windows that start hidden cost almost nothing until they are shown.
 QSize headerSize(const QString& source, const QByteArray& format)
 {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(24);
+    // Read where it lies, as far as the header goes: a file's read would
+    // copy a buffer's worth of the picture.
+    QByteArray head;
+    const QResource resource(source);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        head = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       std::min<qsizetype>(resource.size(), 24));
+    } else {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        head = file.read(24);
+    }
     const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
     if (format == "png" && head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
         const quint32 width = qFromBigEndian<quint32>(bytes + 16);
