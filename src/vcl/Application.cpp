@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPixmapCache>
 
 #include <stdexcept>
 
@@ -70,6 +71,12 @@ TApplication::~TApplication()
 void TApplication::Initialize()
 {
     QApplication::setQuitOnLastWindowClosed(false);
+    // The style keeps each button face, list and box it draws as a picture
+    // of its own, tens of kilobytes apiece: over 200 kB for the menu's
+    // alone, before its first frame. Drawn afresh each time, a face costs a
+    // fraction of a millisecond, and our windows repaint their buttons
+    // seldom.
+    QPixmapCache::setCacheLimit(0);
 }
 
 void TApplication::adopt(std::unique_ptr<TForm> form)
