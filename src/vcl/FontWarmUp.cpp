@@ -12,7 +12,6 @@
 
 #if KRATERFAHRT_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
 #endif
@@ -26,14 +25,19 @@ struct FontWarmUp::Private {
 namespace {
 
 #if KRATERFAHRT_HAVE_FONTCONFIG
-// Runs `work` on its own thread, which yields its processor to any other
-// that wants it: the thread that waits on the display and builds the
-// windows comes first.
-std::thread inTheBackground(void (*work)())
+// Runs `work` on a thread of its own, kept off the processor the calling
+// thread runs on: started beside it, the new thread shared its processor
+// and slowed the connection to the display by more than the work saved.
+std::thread beside(void (*work)())
 {
-    return std::thread([work] {
-        const sched_param lowest{};
-        pthread_setschedparam(pthread_self(), SCHED_IDLE, &lowest);
+    cpu_set_t others;
+    const bool elsewhere = sched_getaffinity(0, sizeof others, &others) == 0;
+    const int here = sched_getcpu();
+    if (elsewhere && here >= 0)
+        CPU_CLR(here, &others);
+    return std::thread([work, others, elsewhere] {
+        if (elsewhere && CPU_COUNT(&others) > 0)
+            sched_setaffinity(0, sizeof others, &others);
         work();
     });
 }
@@ -72,7 +76,7 @@ FontWarmUp::FontWarmUp() : d(std::make_unique<Private>())
     // start-up notice, which then lies last.
     std::setlocale(LC_ALL, "");
     startupNoticesLast();
-    d->thread = inTheBackground([] { FcInit(); });
+    d->thread = beside([] { FcInit(); });
 #endif
 }
 
@@ -92,7 +96,7 @@ void FontWarmUp::applicationMade()
     // Qt lists the installed faces at the first text that needs a face, and
     // its font database is safe to fill from any thread: meanwhile the
     // windows are built.
-    d->thread = inTheBackground([] { QFontDatabase::families(); });
+    d->thread = beside([] { QFontDatabase::families(); });
 #endif
 }
 
