@@ -26,7 +26,7 @@ const std::map<QString, Factory>& factories()
         {QStringLiteral("TStaticText"), [](QWidget* p) -> QObject* { return new TStaticText(p); }},
         {QStringLiteral("TButton"), [](QWidget* p) -> QObject* { return new TButton(p); }},
         {QStringLiteral("TCheckBox"), [](QWidget* p) -> QObject* { return new TCheckBox(p); }},
-        {QStringLiteral("TEdit"), [](QWidget* p) -> QObject* { return new TEdit(p); }},
+        {QStringLiteral("TEdit"), [](QWidget* p) -> QObject* { return TEdit::make(p); }},
         {QStringLiteral("TComboBox"), [](QWidget* p) -> QObject* { return new TComboBox(p); }},
         {QStringLiteral("TTrackBar"), [](QWidget* p) -> QObject* { return new TTrackBar(p); }},
         {QStringLiteral("TProgressBar"), [](QWidget* p) -> QObject* { return new TProgressBar(p); }},

@@ -3,12 +3,22 @@
 #include "Accessible.h"
 
 #include <QAbstractItemView>
+#include <QGuiApplication>
 
 namespace vcl {
 
 // --- TEdit
 
 TEdit::TEdit(QWidget* parent) : Control<QLineEdit>(parent) {}
+
+TEdit* TEdit::make(QWidget* parent)
+{
+    const QFont ownDefault = QGuiApplication::font();
+    QGuiApplication::setFont(parent->font());
+    auto* edit = new TEdit(parent);
+    QGuiApplication::setFont(ownDefault);
+    return edit;
+}
 
 bool TEdit::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {

@@ -11,6 +11,12 @@ namespace vcl {
 class TEdit : public Control<QLineEdit> {
 public:
     explicit TEdit(QWidget* parent);
+    // Made this way, the field lays out its first, empty text in its
+    // window's face: Qt's line edit lays it out in the application's default
+    // face before it takes its own, which loads a face that nothing shows
+    // (a quarter of a megabyte and half a millisecond before the menu's
+    // first frame).
+    static TEdit* make(QWidget* parent);
     bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
     void setColor(TColor color) override;
 };
