@@ -4,10 +4,19 @@
 #include "Spiel.h"
 #include "vcl/FontWarmUp.h"
 #include "vcl/PictureFiles.h"
+#include "vcl/os/SessionBus.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+
+// Inside the QApplication constructor, once the display is connected: the
+// bus opens while the rest of the application and the windows are made.
+static void beforeTheWindows()
+{
+    vcl::openSessionBusAhead();
+}
+Q_COREAPP_STARTUP_FUNCTION(beforeTheWindows)
 
 int main(int argc, char* argv[])
 {
