@@ -88,7 +88,7 @@ int main(int argc, char* argv[])
     constexpr int intervalMs = 100;
 
     // The engine sounds all the way through, as in a flight by a player.
-    bench::GameWindows windows({.ton = true});
+    bench::GameWindows windows({.ton = true, .vorgabe = {.spielart = Spielart::Frei}});
     windows.spiel().ton()->ausgabeStarten();
     katalogAnwenden(*katalogSuchen(QStringLiteral("Mars")));
     Form1->startwerteLaden();

@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
     const int perBlock = std::max(1, iterations / blocks);
 
     // The sound follows every step, and plays.
-    bench::GameWindows windows({.ton = true});
+    bench::GameWindows windows({.ton = true, .vorgabe = {.spielart = Spielart::Frei}});
     windows.spiel().ton()->ausgabeStarten();
     // The step timer runs, as in flight, but never fires by itself here:
     // the sound hears a flight, not a touchdown at every step.

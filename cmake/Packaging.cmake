@@ -30,7 +30,7 @@ foreach(module kraterfahrt_audio kraterfahrt_activation)
         install(TARGETS ${module} LIBRARY DESTINATION ${program_dir})
     endif()
 endforeach()
-install(FILES ${KRATERFAHRT_BODY_PICTURES} ${KRATERFAHRT_RUN_DIR}/Programmhilfe.pdf DESTINATION ${data_dir})
+install(FILES ${KRATERFAHRT_BODY_PICTURES} ${KRATERFAHRT_HELP_DOCUMENTS} DESTINATION ${data_dir})
 
 if(NOT WIN32)
     file(RELATIVE_PATH launcher_to_data /${launcher_dir} /${data_dir})
@@ -106,10 +106,10 @@ endif()
 set(CPACK_PACKAGE_NAME kraterfahrt)
 set(CPACK_PACKAGE_VENDOR "Kraterfahrt-Team")
 set(CPACK_PACKAGE_CONTACT "${KRATERFAHRT_MAINTAINER}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German-language lander game")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lander game in German and English")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Kraterfahrt is a German-language landing simulator. Choose one of seven"
-    "bodies - the Moon, Mars, Mercury, Venus, Europa, Kepler-186f or"
+    "Kraterfahrt is a landing simulator in German and English. Choose one of"
+    "seven bodies - the Moon, Mars, Mercury, Venus, Europa, Kepler-186f or"
     "Kepler-452b - and bring a lander down from 50 km with an adjustable"
     "thruster, limited fuel and, where the atmosphere allows it, a parachute.")
 set(CPACK_GENERATOR DEB)
@@ -124,5 +124,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian ships programs without their debugging symbols.
 set(CPACK_STRIP_FILES ON)
 list(JOIN KRATERFAHRT_FONT_PACKAGES ", " font_packages)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_packages}, xdg-utils")
+# Qt's own texts (its dialogs and buttons) in German come from Qt's catalogues.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${font_packages}, xdg-utils, qt6-translations-l10n")
 include(CPack)

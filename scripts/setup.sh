@@ -12,13 +12,16 @@ while [ "${1:-}" = --target ]; do
     shift 2
 done
 
-# Qt's private headers reach the Wayland connection under Qt's platform
+# Qt's translation tools (the CMake functions, and lupdate and lrelease,
+# which the first does not pull in) build the catalogues; Qt's own catalogues
+# give its dialogs the game's language. Qt's private headers reach the Wayland connection under Qt's platform
 # plugin (src/vcl/os/ActivationWayland.cpp) and switch on accessibility in the
 # tests; wayland-scanner makes the code of the activation protocol.
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev qt6-multimedia-dev
     qt6-base-private-dev libwayland-dev libwayland-bin wayland-protocols
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     locales xdg-utils
 )
 # The faces the layouts name, from the font table's package column.
@@ -56,14 +59,15 @@ if [ ${#missing[@]} -gt 0 ]; then
         --no-install-recommends "${missing[@]}"
 fi
 
-# The tests also run under a German locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+# The tests also run under a German and an American locale.
+for wanted in de_DE en_US; do
+    locale -a 2>/dev/null | grep -qi "^$wanted\.utf-\?8\$" && continue
     sudo_cmd=()
     [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" sed -i 's/^# *\(de_DE.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo_cmd[@]}" sed -i "s/^# *\($wanted.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$wanted.UTF-8 UTF-8" /etc/locale.gen || echo "$wanted.UTF-8 UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
     "${sudo_cmd[@]}" locale-gen >/dev/null
-fi
+done
 
 build_dir=${1:-build}
 shift || true

@@ -13,7 +13,15 @@
 namespace ansagen {
 
 namespace {
+
 const QString einstellungAn = QStringLiteral("ansagen/an");
+
+// An altitude is called out in the read-out's words.
+QString hoehenworte()
+{
+    return TForm1::tr("Höhe: %1 m");
+}
+
 }  // namespace
 
 QString hoehenansage(double vorher, double nachher)
@@ -24,8 +32,7 @@ QString hoehenansage(double vorher, double nachher)
     QString ansage;
     for (int marke : hoehenmarken)
         if (vorher >= marke && nachher < marke)
-            ansage =
-                QStringLiteral("Höhe: ") + vcl::FormatFloat(QStringLiteral("##,##0"), marke) + QStringLiteral(" m");
+            ansage = hoehenworte().arg(vcl::FormatFloat(QStringLiteral("##,##0"), marke));
     return ansage;
 }
 
@@ -35,7 +42,8 @@ QString treibstoffansage(double vorher, double nachher)
     for (int marke : treibstoffmarken) {
         const double liter = lander::vollerTank * marke / 100;
         if (vorher > liter && nachher <= liter)
-            ansage = QStringLiteral("Treibstoff: %1 %").arg(marke);
+            //: Called out to a screen reader as the fuel passes a mark: %1 is the per cent of a full tank.
+            ansage = TForm1::tr("Treibstoff: %1 %").arg(marke);
     }
     return ansage;
 }
@@ -86,7 +94,8 @@ void Ansager::nachSchritt(const lander::Flugschritt& schritt)
     const lander::Zustand& f = schritt.nachher;
     if (const QString hoehe = hoehenansage(vorher.hoehe, f.hoehe); !hoehe.isEmpty()) {
         // A newer altitude makes a waiting one stale.
-        std::erase_if(m_warteschlange, [](const QString& t) { return t.startsWith(QStringLiteral("Höhe")); });
+        const QString marke = hoehenworte().section(QStringLiteral("%1"), 0, 0);
+        std::erase_if(m_warteschlange, [&marke](const QString& t) { return t.startsWith(marke); });
         m_warteschlange.push_back(hoehe);
     }
     // Only where there is a parachute to use.

@@ -7,9 +7,9 @@
 
 namespace {
 
-QString schluessel(const QString& koerper, const char* wert)
+QString schluessel(const QString& ablage, const QString& koerper, const char* wert)
 {
-    return QStringLiteral("Bestwerte/") + koerper + u'/' + QLatin1String(wert);
+    return ablage + u'/' + koerper + u'/' + QLatin1String(wert);
 }
 
 // A number as stored, or nothing when it is missing or not a finite number.
@@ -29,13 +29,13 @@ bool besser(const Bestwert& a, const Bestwert& b)
     return std::tuple(-a.note, -a.aufsetzen, a.uebrig) > std::tuple(-b.note, -b.aufsetzen, b.uebrig);
 }
 
-std::optional<Bestwert> bestwertLesen(const QString& koerper)
+std::optional<Bestwert> bestwertLesen(const QString& koerper, const QString& ablage)
 {
     const auto store = settings::open();
-    const auto stufe = zahl(*store, schluessel(koerper, "Note"));
-    const auto aufsetzen = zahl(*store, schluessel(koerper, "Aufsetzen"));
-    const auto uebrig = zahl(*store, schluessel(koerper, "Treibstoff"));
-    const auto zeit = zahl(*store, schluessel(koerper, "Landezeit"));
+    const auto stufe = zahl(*store, schluessel(ablage, koerper, "Note"));
+    const auto aufsetzen = zahl(*store, schluessel(ablage, koerper, "Aufsetzen"));
+    const auto uebrig = zahl(*store, schluessel(ablage, koerper, "Treibstoff"));
+    const auto zeit = zahl(*store, schluessel(ablage, koerper, "Landezeit"));
     if (!stufe || !aufsetzen || !uebrig || !zeit)
         return std::nullopt;
     // Only what a safe landing can leave behind; anything else was edited
@@ -47,18 +47,36 @@ std::optional<Bestwert> bestwertLesen(const QString& koerper)
     return best;
 }
 
-bool bestwertMelden(const QString& koerper, const Auswertung& flug)
+bool bestwertMelden(const QString& koerper, const Auswertung& flug, const QString& ablage)
 {
-    if (flug.urteil != Auswertung::Urteil::Sicher || flug.konsole || koerper.isEmpty())
+    if (flug.urteil != Auswertung::Urteil::Sicher || flug.konsole || koerper.isEmpty() || ablage.isEmpty())
         return false;
     const Bestwert neu{flug.note, flug.aufsetzen, flug.uebrig, flug.landezeit};
-    if (const auto alt = bestwertLesen(koerper); alt && !besser(neu, *alt))
+    if (const auto alt = bestwertLesen(koerper, ablage); alt && !besser(neu, *alt))
         return false;
     const auto store = settings::open();
-    store->setValue(schluessel(koerper, "Note"), neu.note);
-    store->setValue(schluessel(koerper, "Aufsetzen"), neu.aufsetzen);
-    store->setValue(schluessel(koerper, "Treibstoff"), neu.uebrig);
-    store->setValue(schluessel(koerper, "Landezeit"), neu.landezeit);
+    store->setValue(schluessel(ablage, koerper, "Note"), neu.note);
+    store->setValue(schluessel(ablage, koerper, "Aufsetzen"), neu.aufsetzen);
+    store->setValue(schluessel(ablage, koerper, "Treibstoff"), neu.uebrig);
+    store->setValue(schluessel(ablage, koerper, "Landezeit"), neu.landezeit);
     store->sync();
     return store->status() == QSettings::NoError;
+}
+
+bool bestwertePruefen(const QString& ablage)
+{
+    QStringList koerper;
+    {
+        const auto store = settings::open();
+        store->beginGroup(ablage);
+        koerper = store->childGroups();
+    }
+    bool beschaedigt = false;
+    for (const QString& name : std::as_const(koerper)) {
+        if (bestwertLesen(name, ablage))
+            continue;
+        settings::open()->remove(ablage + u'/' + name);
+        beschaedigt = true;
+    }
+    return beschaedigt;
 }

@@ -19,8 +19,16 @@ struct Bestwert {
 // touchdown, then more fuel left.
 bool besser(const Bestwert& a, const Bestwert& b);
 
-std::optional<Bestwert> bestwertLesen(const QString& koerper);
+// Where the free flight keeps its bests; each way to play keeps its own
+// elsewhere, so a flight is only ever compared with its own kind.
+inline const QString freieBestwerte = QStringLiteral("Bestwerte");
+
+std::optional<Bestwert> bestwertLesen(const QString& koerper, const QString& ablage = freieBestwerte);
 
 // Keeps the flight as the body's best if it counts and beats the stored
-// one; true when it did.
-bool bestwertMelden(const QString& koerper, const Auswertung& flug);
+// one; true when it did. An empty `ablage` keeps nothing.
+bool bestwertMelden(const QString& koerper, const Auswertung& flug, const QString& ablage = freieBestwerte);
+
+// Forgets every body's entry under `ablage` that no landing can have left;
+// true when there was one.
+bool bestwertePruefen(const QString& ablage);

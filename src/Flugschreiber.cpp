@@ -1,5 +1,7 @@
 #include "Flugschreiber.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 Schrittbild Schrittbild::aus(const lander::Flugschritt& f)
@@ -102,23 +104,18 @@ int note(double aufsetzen, double uebrig)
 
 QString notenwort(int note)
 {
-    switch (note) {
-    case 1:
-        return QStringLiteral("sehr gut");
-    case 2:
-        return QStringLiteral("gut");
-    case 3:
-        return QStringLiteral("befriedigend");
-    case 4:
-        return QStringLiteral("ausreichend");
-    case 5:
-        return QStringLiteral("mangelhaft");
-    default:
+    // The German school grades, best first.
+    static const char* const woerter[] = {
+        QT_TRANSLATE_NOOP("Note", "sehr gut"),     QT_TRANSLATE_NOOP("Note", "gut"),
+        QT_TRANSLATE_NOOP("Note", "befriedigend"), QT_TRANSLATE_NOOP("Note", "ausreichend"),
+        QT_TRANSLATE_NOOP("Note", "mangelhaft"),
+    };
+    if (note < 1 || note > 5)
         return QString();
-    }
+    return QCoreApplication::translate("Note", woerter[note - 1]);
 }
 
-Auswertung auswerten(const Flugschreiber& schreiber)
+Auswertung auswerten(const Flugschreiber& schreiber, double grenze)
 {
     Auswertung a;
     a.konsole = schreiber.konsole();
@@ -134,7 +131,7 @@ Auswertung auswerten(const Flugschreiber& schreiber)
     a.uebrig = letzter.treibstoff;
     if (!schreiber.gelandet())
         return a;
-    if (!lander::sicherGelandet(letzter.velocity)) {
+    if (!lander::sicherGelandet(letzter.velocity, grenze)) {
         a.urteil = Auswertung::Urteil::Absturz;
     } else {
         a.urteil = Auswertung::Urteil::Sicher;

@@ -95,7 +95,8 @@ struct Auswertung {
     int note = 0;               // 1 (best) to 5; 0 where there is none
 };
 
-Auswertung auswerten(const Flugschreiber& schreiber);
+// Judged under the free flight's safe speed, or the one given.
+Auswertung auswerten(const Flugschreiber& schreiber, double grenze = lander::sichereGeschwindigkeit);
 
 // The grade of a safe landing: points for a soft touchdown and for fuel
 // left, each from its table, summed; the grade is 5 less the points.

@@ -4,41 +4,74 @@
 #include "Sound.h"
 #include "Unit1.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QShortcut>
 
 namespace {
+
+// The throttle, said as its scale reads.
+QString schub(TForm1& f)
+{
+    //: Said when a key moves the throttle: %1 is its step as the scale reads, 0.1 to 2.
+    return Flugtasten::tr("Schub %1").arg(f.Schubregulierung->accessibleText());
+}
+
+// The key overview, in the language of the moment, also while it is open.
+class Uebersicht : public QMessageBox {
+public:
+    explicit Uebersicht(QWidget* parent) : QMessageBox(QMessageBox::NoIcon, {}, {}, QMessageBox::Ok, parent)
+    {
+        setTextFormat(Qt::PlainText);
+        zeigen();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            zeigen();
+        QMessageBox::changeEvent(event);
+    }
+
+private:
+    void zeigen()
+    {
+        setWindowTitle(Flugtasten::tr("Tastenübersicht"));
+        setText(tastenuebersicht());
+    }
+};
 
 // Letters named after what they do (Düse, Fallschirm, Höhe...), none that
 // the focused control already uses (Space, Return and the arrows keep their
 // meaning on buttons, the check box and the sliders).
 const std::vector<Flugtaste> tabelle = {
     {{QKeySequence(Qt::Key_D)},
-     QStringLiteral("Düsenschub an oder aus"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Düsenschub an oder aus")),
      [](TForm1& f) -> QWidget* { return f.treibstoffBox; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
          f.treibstoffBox->click();
-         k.sagen(f.treibstoffBox->checked() ? QStringLiteral("Düsenschub an") : QStringLiteral("Düsenschub aus"));
+         k.sagen(f.treibstoffBox->checked() ? Flugtasten::tr("Düsenschub an") : Flugtasten::tr("Düsenschub aus"));
      }},
     {{QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
-     QStringLiteral("Schub eine Stufe höher"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Schub eine Stufe höher")),
      [](TForm1& f) -> QWidget* { return f.Schubregulierung; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
          f.Schubregulierung->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-         k.sagen(QStringLiteral("Schub ") + f.Schubregulierung->accessibleText());
+         k.sagen(schub(f));
      }},
     {{QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
-     QStringLiteral("Schub eine Stufe niedriger"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Schub eine Stufe niedriger")),
      [](TForm1& f) -> QWidget* { return f.Schubregulierung; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
          f.Schubregulierung->triggerAction(QAbstractSlider::SliderSingleStepSub);
-         k.sagen(QStringLiteral("Schub ") + f.Schubregulierung->accessibleText());
+         k.sagen(schub(f));
      }},
     {{QKeySequence(Qt::Key_F)},
-     QStringLiteral("Fallschirm auslösen (unter 100 m/s)"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Fallschirm auslösen (unter 100 m/s)")),
      [](TForm1& f) -> QWidget* { return f.FallschirmKnopf; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
@@ -46,7 +79,7 @@ const std::vector<Flugtaste> tabelle = {
          k.sagen(f.Fallschirmlabel->caption());
      }},
     {{QKeySequence(Qt::Key_S)},
-     QStringLiteral("Start"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Start")),
      [](TForm1& f) -> QWidget* { return f.startKnopf; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
@@ -54,7 +87,7 @@ const std::vector<Flugtaste> tabelle = {
          k.sagen(f.startKnopf->caption());
      }},
     {{QKeySequence(Qt::Key_P)},
-     QStringLiteral("Stop (Pause)"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Stop (Pause)")),
      [](TForm1& f) -> QWidget* { return f.abbrechenKnopf; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
@@ -62,7 +95,7 @@ const std::vector<Flugtaste> tabelle = {
          k.sagen(f.abbrechenKnopf->caption());
      }},
     {{QKeySequence(Qt::Key_R)},
-     QStringLiteral("Reset"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Reset")),
      [](TForm1& f) -> QWidget* { return f.resetKnopf; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
@@ -70,23 +103,23 @@ const std::vector<Flugtaste> tabelle = {
          k.sagen(f.resetKnopf->caption());
      }},
     {{QKeySequence(Qt::Key_H)},
-     QStringLiteral("Höhe ansagen"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Höhe ansagen")),
      [](TForm1& f) -> QWidget* { return f.ausgabeHoehe; },
      [](Flugtasten& k) { k.sagen(k.form.ausgabeHoehe->caption()); }},
     {{QKeySequence(Qt::Key_G)},
-     QStringLiteral("Geschwindigkeit ansagen"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Geschwindigkeit ansagen")),
      [](TForm1& f) -> QWidget* { return f.ausgabeGeschwindigkeit; },
      [](Flugtasten& k) { k.sagen(k.form.ausgabeGeschwindigkeit->caption()); }},
     {{QKeySequence(Qt::Key_T)},
-     QStringLiteral("Treibstoff ansagen"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Treibstoff ansagen")),
      [](TForm1& f) -> QWidget* { return f.ausgabeTreibstoff; },
      [](Flugtasten& k) { k.sagen(k.form.ausgabeTreibstoff->caption()); }},
     {{QKeySequence(Qt::Key_Z)},
-     QStringLiteral("Zeit ansagen"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Zeit ansagen")),
      [](TForm1& f) -> QWidget* { return f.ausgabeZeit; },
      [](Flugtasten& k) { k.sagen(k.form.ausgabeZeit->caption()); }},
     {{QKeySequence(Qt::Key_A)},
-     QStringLiteral("Höhe, Geschwindigkeit, Treibstoff und Zeit ansagen"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Höhe, Geschwindigkeit, Treibstoff und Zeit ansagen")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
@@ -94,44 +127,46 @@ const std::vector<Flugtaste> tabelle = {
                              f.ausgabeTreibstoff->caption(), f.ausgabeZeit->caption()}
                      .join(QStringLiteral(", ")));
      }},
+    {{QKeySequence(Qt::Key_L)},
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Vorhergesagte Aufsetzgeschwindigkeit ansagen (Übung)")),
+     [](TForm1& f) -> QWidget* { return f.ausgabeVorhersage; },
+     [](Flugtasten& k) { k.sagen(k.form.ausgabeVorhersage->caption()); }},
     {{QKeySequence(Qt::Key_N)},
-     QStringLiteral("Ansagen im Sinkflug an oder aus (mit Bildschirmleser)"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Ansagen im Sinkflug an oder aus (mit Bildschirmleser)")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
          k.ansager.setAn(!k.ansager.an());
-         k.sagen(k.ansager.an() ? QStringLiteral("Ansagen an") : QStringLiteral("Ansagen aus"));
+         k.sagen(k.ansager.an() ? Flugtasten::tr("Ansagen an") : Flugtasten::tr("Ansagen aus"));
      }},
     {{QKeySequence(Qt::Key_M)},
-     QStringLiteral("Ton aus oder an"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Ton aus oder an")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
          if (k.ton)
              k.ton->setStumm(!k.ton->stumm());
      }},
     {{QKeySequence(Qt::Key_V)},
-     QStringLiteral("Sinkton an oder aus"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Sinkton an oder aus")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
          if (k.ton)
              k.ton->setSinkton(!k.ton->sinkton());
      }},
     {{QKeySequence(Qt::Key_B)},
-     QStringLiteral("Flugbericht der letzten Landung zeigen"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Flugbericht der letzten Landung zeigen")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) { emit k.berichtGewuenscht(); }},
     {{QKeySequence(Qt::Key_F1)},
-     QStringLiteral("Diese Tastenübersicht"),
+     QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Diese Tastenübersicht")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
          const QString name = QStringLiteral("Tastenuebersicht");
          auto* box = f.findChild<QMessageBox*>(name);
          if (!box) {
-             box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tastenübersicht"), tastenuebersicht(),
-                                   QMessageBox::Ok, &f);
+             box = new Uebersicht(&f);
              box->setObjectName(name);
              box->setAttribute(Qt::WA_DeleteOnClose);
-             box->setTextFormat(Qt::PlainText);
          }
          box->open();
          box->raise();
@@ -146,6 +181,11 @@ const std::vector<Flugtaste>& flugtasten()
     return tabelle;
 }
 
+QString beschreibung(const Flugtaste& taste)
+{
+    return Flugtasten::tr(taste.beschreibung.toUtf8().constData());
+}
+
 QString tastenname(const Flugtaste& taste)
 {
     return taste.tasten.first().toString(QKeySequence::NativeText);
@@ -155,7 +195,7 @@ QString tastenuebersicht()
 {
     QStringList zeilen;
     for (const Flugtaste& taste : tabelle)
-        zeilen << tastenname(taste) + QStringLiteral("\t") + taste.beschreibung;
+        zeilen << tastenname(taste) + QStringLiteral("\t") + beschreibung(taste);
     return zeilen.join(QLatin1Char('\n'));
 }
 

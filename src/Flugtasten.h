@@ -23,7 +23,7 @@ class Sound;
 struct Flugtaste {
     // The first is the one the overview and the help show.
     QList<QKeySequence> tasten;
-    // What it does, in German, for the overview and the help.
+    // What it does, in German, as the help says it.
     QString beschreibung;
     // The control the key stands for, or none: while that control is
     // hidden or disabled, the key does nothing.
@@ -34,6 +34,10 @@ struct Flugtaste {
 
 // Every key of the flight window, in the order the overview lists them.
 const std::vector<Flugtaste>& flugtasten();
+
+// What the key does, in the game's language, as the overview and the help
+// in that language say it.
+QString beschreibung(const Flugtaste& taste);
 
 // How a key is written in the overview and the help: "H", "+", "F1".
 QString tastenname(const Flugtaste& taste);

@@ -2,6 +2,8 @@
 
 #include "PictureList.h"
 
+#include <QCoreApplication>
+
 #include <string_view>
 
 namespace {
@@ -24,22 +26,37 @@ const std::array<Himmelskoerper, 7>& katalog()
     static_assert(kraterfahrt::bodyPictures.size() == 7);
     // Europa has no atmosphere to brake in, so its parachute button is hidden
     // rather than left as the previous choice had it.
+    // The names are the main menu's list items (its layout's, translated
+    // in its context), whatever language the picture files are named in.
     static const std::array<Himmelskoerper, 7> eintraege = {{
-        {QStringLiteral("Mond"), 1.62, QString::fromLatin1(bild("Mond.png")), false},
-        {QStringLiteral("Mars"), 3.69, QString::fromLatin1(bild("Mars.png")), true},
-        {QStringLiteral("Merkur"), 3.7, QString::fromLatin1(bild("Merkur.png")), true},
-        {QStringLiteral("Venus"), 8.87, QString::fromLatin1(bild("Venus.png")), true},
-        {QStringLiteral("Europa"), 1.32, QString::fromLatin1(bild("Europa.png")), false},
-        {QStringLiteral("Kepler-186f"), 11.98, QString::fromLatin1(bild("186f.png")), true},
-        {QStringLiteral("Kepler-452b"), 18.5, QString::fromLatin1(bild("452b.png")), true},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TForm3", "Mond")), 1.62, QString::fromLatin1(bild("Mond.png")), false},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TForm3", "Mars")), 3.69, QString::fromLatin1(bild("Mars.png")), true},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TForm3", "Merkur")), 3.7, QString::fromLatin1(bild("Merkur.png")), true},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TForm3", "Venus")), 8.87, QString::fromLatin1(bild("Venus.png")), true},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TForm3", "Europa")), 1.32, QString::fromLatin1(bild("Europa.png")),
+         false},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TForm3", "Kepler-186f")), 11.98, QString::fromLatin1(bild("186f.png")),
+         true},
+        {QString::fromUtf8(QT_TRANSLATE_NOOP("TForm3", "Kepler-452b")), 18.5, QString::fromLatin1(bild("452b.png")),
+         true},
     }};
     return eintraege;
+}
+
+QString anzeigename(const Himmelskoerper& eintrag)
+{
+    return anzeigename(eintrag.name);
+}
+
+QString anzeigename(const QString& name)
+{
+    return QCoreApplication::translate("TForm3", name.toUtf8().constData());
 }
 
 const Himmelskoerper* katalogSuchen(const QString& name)
 {
     for (const Himmelskoerper& eintrag : katalog())
-        if (eintrag.name == name)
+        if (anzeigename(eintrag) == name)
             return &eintrag;
     return nullptr;
 }

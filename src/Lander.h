@@ -3,6 +3,8 @@
 // headless all run. Every formula of the flight is written here once.
 #pragma once
 
+#include <optional>
+
 namespace lander {
 
 // A fresh descent.
@@ -50,11 +52,26 @@ constexpr bool fallschirmAusloesbar(double velocity)
 {
     return velocity < fallschirmGrenze;
 }
-// The touchdown's verdict.
-constexpr bool sicherGelandet(double velocity)
+// The touchdown's verdict, under the free flight's limit or another one.
+constexpr bool sicherGelandet(double velocity, double grenze = sichereGeschwindigkeit)
 {
-    return !(velocity > sichereGeschwindigkeit);
+    return !(velocity > grenze);
 }
+
+// What a way of playing sets for a flight: where it starts, how soft a
+// touchdown must be, and whether the tank empties. The free flight is the
+// defaults, today's numbers, so a flight under them is the flight as it
+// always was.
+struct Regeln {
+    double hoehe = startHoehe;                      // m
+    double geschwindigkeit = startGeschwindigkeit;  // m/s
+    double treibstoff = vollerTank;                 // l
+    double sicher = sichereGeschwindigkeit;         // m/s, the fastest safe touchdown
+    bool tankUnbegrenzt = false;                    // a burn takes nothing from the tank
+
+    friend constexpr bool operator==(const Regeln&, const Regeln&) = default;
+};
+inline constexpr Regeln freierFlug{};
 
 // The lander's state. Speeds are positive towards the surface.
 struct Zustand {
@@ -68,12 +85,12 @@ struct Zustand {
 
     // zeit, hoehe, treibstoff, velocity and durchlauf back to a fresh
     // descent, in that order; g and the parachute stay as they are.
-    void startwerteLaden()
+    void startwerteLaden(const Regeln& regeln = freierFlug)
     {
         zeit = 0;
-        hoehe = startHoehe;
-        treibstoff = vollerTank;
-        velocity = startGeschwindigkeit;
+        hoehe = regeln.hoehe;
+        treibstoff = regeln.treibstoff;
+        velocity = regeln.geschwindigkeit;
         durchlauf = false;
     }
 
@@ -120,15 +137,17 @@ struct Flugschritt {
 // befehl() (the pending console command), and hears nutzbarkeit(bool) in
 // every step, aufgesetzt(bool sicher) at a touchdown and ausgefuehrt(Befehl)
 // when a command has been carried out, each at its moment in the step.
+// `regeln` judge the touchdown and say whether a burn empties the tank.
 template <class Umgebung>
-Schritt schritt(Zustand& z, Umgebung& umgebung)
+Schritt schritt(Zustand& z, Umgebung& umgebung, const Regeln& regeln = freierFlug)
 {
     Schritt s;
     s.schub = umgebung.schub();
 
     if (umgebung.duese() && z.treibstoff > 0) {
         z.velocity = z.velocity - schubBremsung(s.schub) - z.g / 10;
-        z.treibstoff = z.treibstoff - schubVerbrauch(s.schub);
+        if (!regeln.tankUnbegrenzt)
+            z.treibstoff = z.treibstoff - schubVerbrauch(s.schub);
         s.gebrannt = true;
     }
     z.zeit = z.zeit + schrittDauer;
@@ -144,7 +163,7 @@ Schritt schritt(Zustand& z, Umgebung& umgebung)
     if (!(z.hoehe > 0)) {
         z.hoehe = 0;
         s.aufgesetzt = true;
-        s.sicher = sicherGelandet(z.velocity);
+        s.sicher = sicherGelandet(z.velocity, regeln.sicher);
         umgebung.aufgesetzt(s.sicher);
     }
 
@@ -181,5 +200,23 @@ struct Steuer {
     void aufgesetzt(bool) {}
     void ausgefuehrt(Befehl) { wartend = Befehl::Keiner; }
 };
+
+// The speed at the touchdown if the lander flew on from `z` with the controls
+// kept as they are; none if it would not come down within `schritte` steps
+// (it climbs, or hangs under its parachute for longer than that).
+inline std::optional<double> aufsetzenBei(Zustand z, Steuer steuer, const Regeln& regeln = freierFlug,
+                                          int schritte = 60000)
+{
+    steuer.wartend = Befehl::Keiner;
+    for (int i = 0; i < schritte; ++i) {
+        if (schritt(z, steuer, regeln).aufgesetzt)
+            return z.velocity;
+        // Climbing on an endless tank with the engine on, it only ever
+        // climbs faster.
+        if (steuer.dueseAn && regeln.tankUnbegrenzt && z.treibstoff > 0 && z.velocity < 0)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 }  // namespace lander

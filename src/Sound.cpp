@@ -51,6 +51,7 @@ void Sound::setStumm(bool stumm)
         return;
     m_stumm = stumm;
     m_synth.setStumm(stumm);
+    lageMelden();
     // A store that cannot be written keeps the choice for this run only.
     settings::open()->setValue(tonAnKey, !stumm);
     emit stummChanged(stumm);
@@ -61,6 +62,7 @@ void Sound::setSinkton(bool an)
     if (m_sinkton == an)
         return;
     m_sinkton = an;
+    lageMelden();
     emit sinktonChanged(an);
 }
 
@@ -76,8 +78,9 @@ void Sound::fallschirmAusgefahren()
     ausloesen(Effekt::Fallschirm);
 }
 
-void Sound::nachSchritt(const lander::Flugschritt& f)
+void Sound::lageMelden()
 {
+    const lander::Flugschritt& f = m_flug;
     Lage lage;
     if (f.fliegt && f.dueseAn && f.nachher.treibstoff > 0)
         lage.schub = f.schub;
@@ -87,6 +90,20 @@ void Sound::nachSchritt(const lander::Flugschritt& f)
     m_synth.setLage(lage);
     if (m_ausgabe && !m_stumm && (lage.schub > 0 || lage.ton))
         m_ausgabe->wake();
+}
+
+void Sound::steuerung(bool fliegt, bool dueseAn, int schub)
+{
+    m_flug.fliegt = fliegt;
+    m_flug.dueseAn = dueseAn;
+    m_flug.schub = schub;
+    lageMelden();
+}
+
+void Sound::nachSchritt(const lander::Flugschritt& f)
+{
+    m_flug = f;
+    lageMelden();
 
     // Only where a parachute can be used does its chance deserve a chime.
     if (f.schritt.nutzbar && !m_nutzbar && f.fallschirmKnopf)

@@ -51,6 +51,9 @@ public:
     // After each step of the flight, once the display shows it; the tick
     // benchmark calls it beside the step it times.
     void nachSchritt(const lander::Flugschritt& schritt);
+    // The pilot worked the thruster switch or the throttle: heard at once,
+    // not at the next step.
+    void steuerung(bool fliegt, bool dueseAn, int schub);
     // The parachute button deployed the parachute.
     void fallschirmAusgefahren();
     // An after-landing pass is over; `feuerball` when it set the crash
@@ -62,6 +65,8 @@ signals:
     void sinktonChanged(bool an);
 
 private:
+    // Tells the synth what the engine and the descent tone should do now.
+    void lageMelden();
     void ausloesen(Effekt effekt);
 
     Synth m_synth;
@@ -70,6 +75,8 @@ private:
     bool m_sinkton = false;
     // What the last step showed on the parachute label.
     bool m_nutzbar = false;
+    // The flight as the last step left it, with the controls as they are now.
+    lander::Flugschritt m_flug;
 };
 
 }  // namespace sound

@@ -3,6 +3,8 @@
 #include "Ansager.h"
 #include "Flugtasten.h"
 #include "Sound.h"
+#include "Spielleitung.h"
+#include "Sprache.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -35,6 +37,7 @@ Spiel::Spiel(Teile teile)
         m_ton = std::make_unique<sound::Sound>();
     m_ansager = new ansagen::Ansager(*Form1);
     m_tasten = new Flugtasten(*Form1, *m_ansager, m_ton.get());
+    m_leitung = new Spielleitung(teile.vorgabe, this);
 
     // A (re)start begins a new record.
     connect(Form1, &TForm1::startwerteGeladen, this, [this] { m_schreiber.neu(); });
@@ -47,6 +50,14 @@ Spiel::Spiel(Teile teile)
     connect(Form1, &TForm1::landepauseBeendet, this, &Spiel::nachLandepause);
     if (m_ton)
         tonVerbinden(*m_ton);
+    // The menu's language list shows the choice kept; a new choice is kept
+    // and spoken at once.
+    Form3->spracheZeigen(int(sprache::gespeichert()));
+    connect(Form3, &TForm3::spracheGewaehlt, this, [](int eintrag) {
+        const auto wahl = sprache::Wahl(eintrag);
+        sprache::speichern(wahl);
+        sprache::einstellen(sprache::fuer(wahl));
+    });
     // B shows the last report again.
     connect(m_tasten, &Flugtasten::berichtGewuenscht, this, [] { flugbericht()->show(); });
 }
@@ -56,6 +67,12 @@ void Spiel::tonVerbinden(sound::Sound& ton)
     connect(Form1, &TForm1::tickBeendet, &ton, &sound::Sound::nachSchritt);
     connect(Form1, &TForm1::fallschirmAusgefahren, &ton, &sound::Sound::fallschirmAusgefahren);
     connect(Form1, &TForm1::landepauseBeendet, &ton, &sound::Sound::nachLandepause);
+    // The engine answers the pilot's hand at once, not at the next step.
+    auto steuerung = [&ton] {
+        ton.steuerung(Form1->Timer1->enabled(), Form1->treibstoffBox->checked(), Form1->Schubregulierung->position());
+    };
+    connect(Form1->treibstoffBox, &QCheckBox::toggled, &ton, steuerung);
+    connect(Form1->Schubregulierung, &QSlider::valueChanged, &ton, steuerung);
     // The menu's box and the sound agree, whoever switches it.
     Form3->tonZeigen(!ton.stumm());
     connect(Form3, &TForm3::tonGeschaltet, &ton, [&ton](bool an) { ton.setStumm(!an); });
@@ -91,6 +108,7 @@ void Spiel::nachLandepause()
     if (!m_schreiber.nachLandung())
         return;
     const Himmelskoerper* koerper = katalogNachSchwere(m_schreiber.g());
-    flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString());
+    const Wertung wertung = m_leitung->nachLandung(m_schreiber);
+    flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), wertung);
     emit berichtet();
 }

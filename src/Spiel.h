@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Flugschreiber.h"
+#include "Spielart.h"
 #include "vcl/Application.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ namespace sound {
 class Sound;
 }
 class Flugtasten;
+class Spielleitung;
 
 class Spiel : public QObject {
     Q_OBJECT
@@ -27,6 +29,8 @@ public:
     struct Teile {
         // The tests of everything but the sound leave it out.
         bool ton = true;
+        // The way to play and the challenge's date the command line asks for.
+        Spielvorgabe vorgabe;
     };
 
     // Tells the window library where the game's twice-size pictures are;
@@ -41,6 +45,7 @@ public:
     Flugschreiber& flugschreiber() { return m_schreiber; }
     ansagen::Ansager& ansager() { return *m_ansager; }
     Flugtasten& tasten() { return *m_tasten; }
+    Spielleitung& leitung() { return *m_leitung; }
     // None when left out.
     sound::Sound* ton() { return m_ton ? m_ton.get() : m_fremderTon; }
     // Lets a sound made elsewhere hear the flight, as the game's own does,
@@ -61,4 +66,5 @@ private:
     sound::Sound* m_fremderTon = nullptr;
     ansagen::Ansager* m_ansager = nullptr;  // the flight window's
     Flugtasten* m_tasten = nullptr;         // the flight window's
+    Spielleitung* m_leitung = nullptr;
 };

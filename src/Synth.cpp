@@ -85,7 +85,7 @@ std::vector<float> absturz()
         const double krach = tief(r()) * std::exp(-t / 0.35);
         const double boom = std::sin(pi2 * (38 + 20 * std::exp(-t / 0.2)) * t) * std::exp(-t / 0.6);
         const double splitter = (r() > 0.985f ? knister(r()) * 3 : knister(0)) * std::exp(-t / 0.5);
-        v[i] = float(std::clamp(1.3 * krach + 0.6 * boom + 0.3 * splitter, -1.0, 1.0));
+        v[i] = float(1.3 * krach + 0.6 * boom + 0.3 * splitter);
     }
     return v;
 }
@@ -101,7 +101,7 @@ std::vector<float> feuerball()
         const double grollen = b(a(r()));
         const double huelle = std::min(t / 0.3, 1.0) * std::exp(-std::max(t - 0.3, 0.0) / 0.8);
         const double rollen = 0.7 + 0.3 * std::sin(pi2 * 5.5 * t);
-        v[i] = float(std::clamp(9.0 * grollen * huelle * rollen, -1.0, 1.0));
+        v[i] = float(9.0 * grollen * huelle * rollen);
     }
     return v;
 }
@@ -138,6 +138,23 @@ std::vector<float> treibstoffwarnung()
     return v;
 }
 
+// Brings an effect down to its peak, never up, and lets it die away at its
+// end: the decays above stop short of silence, which would click.
+std::vector<float> fertig(std::vector<float> v)
+{
+    float spitze = 0;
+    for (float x : v)
+        spitze = std::max(spitze, std::abs(x));
+    const float faktor = spitze > Synth::effektSpitze ? float(Synth::effektSpitze / spitze) : 1.0f;
+    const std::size_t ende = std::size_t(sek(Synth::ausklang));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const std::size_t rest = v.size() - i;
+        const double aus = rest < ende ? 0.5 - 0.5 * std::cos(std::numbers::pi * double(rest - 1) / double(ende)) : 1;
+        v[i] = float(v[i] * faktor * aus);
+    }
+    return v;
+}
+
 }  // namespace
 
 double tonHoehe(double velocity)
@@ -157,7 +174,8 @@ double tonPeriode(double hoehe)
 const std::vector<float>& Synth::effekt(Effekt e)
 {
     static const std::array<std::vector<float>, effektAnzahl> alle = {
-        fallschirm(), aufsetzen(), absturz(), feuerball(), glocke(), treibstoffwarnung(),
+        fertig(fallschirm()), fertig(aufsetzen()), fertig(absturz()),
+        fertig(feuerball()),  fertig(glocke()),    fertig(treibstoffwarnung()),
     };
     return alle[std::size_t(e)];
 }
@@ -206,7 +224,7 @@ bool Synth::render(std::int16_t* out, int frames)
     auto ziele = [&] {
         motorZiel = lage.schub > 0 ? 0.10 + 0.40 * lage.schub / 20.0 : 0.0;
         motorHz = 40 + 3.0 * lage.schub;
-        rauschA = 0.04 + 0.20 * lage.schub / 20.0;
+        rauschA = 0.08 + 0.16 * lage.schub / 20.0;
     };
     ziele();
     const double gesamtZiel = stumm ? 0.0 : 1.0;
@@ -218,9 +236,9 @@ bool Synth::render(std::int16_t* out, int frames)
             lage = Lage{};
             ziele();
         }
-        m_motorPegel += 0.002 * (motorZiel - m_motorPegel);
-        // Mute fades within a few hundredths of a second, down to nothing.
-        m_gesamt += 0.005 * (gesamtZiel - m_gesamt);
+        m_motorPegel += 0.008 * (motorZiel - m_motorPegel);
+        // Mute fades within a hundredth of a second, down to nothing.
+        m_gesamt += 0.01 * (gesamtZiel - m_gesamt);
         if (std::abs(gesamtZiel - m_gesamt) < 1e-3)
             m_gesamt = gesamtZiel;
         double x = 0;
@@ -253,8 +271,14 @@ bool Synth::render(std::int16_t* out, int frames)
             if (s.pos < s.samples->size())
                 x += (*s.samples)[s.pos++];
 
-        x = std::clamp(x * m_gesamt, -1.0, 1.0);
-        out[i] = std::int16_t(std::lround(x * 32000));
+        x *= m_gesamt;
+        // Down at once when a peak would pass the limit, back up over about
+        // 50 ms: no clipped tops, and no pumping on the engine's noise.
+        if (std::abs(x) * m_begrenzer > grenze)
+            m_begrenzer = grenze / std::abs(x);
+        else
+            m_begrenzer = std::min(1.0, m_begrenzer + (1.0 - m_begrenzer) * 0.001 + 1e-6);
+        out[i] = std::int16_t(std::lround(x * m_begrenzer * voll));
         hoerbar = hoerbar || out[i] != 0;
     }
     m_zufall = zufall.s;

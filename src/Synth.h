@@ -38,7 +38,18 @@ public:
     static constexpr int rate = 22050;  // samples per second
     // How long the engine and the tone keep going after the last step asked
     // for them: a stopped clock or a closed flight silences them by itself.
+    // Steps come every 100 ms and the output renders a few milliseconds at
+    // a time, so this bridges a step that comes late by more than a step.
     static constexpr double halten = 0.25;
+    // The sample value of 1.0. The mix never comes nearer to it than
+    // `grenze`: a limiter takes the loud moments (a crash under a full
+    // engine) down instead of clipping them.
+    static constexpr double voll = 32767;
+    static constexpr double grenze = 0.89;  // -1 dBFS
+    // Each effect peaks at this, before the mix.
+    static constexpr double effektSpitze = 0.7;
+    // Each effect fades out over its last this many seconds: no click at its end.
+    static constexpr double ausklang = 0.015;
 
     Synth();
 
@@ -71,6 +82,7 @@ private:
     double m_motorPegel = 0, m_motorRausch = 0, m_motorRausch2 = 0, m_motorPhase = 0;
     double m_tonPhase = 0, m_tonZeit = 0, m_tonPegel = 0;
     double m_gesamt = 1.0;
+    double m_begrenzer = 1.0;  // the limiter's gain
     std::uint32_t m_zufall = 0x9e3779b9u;
 };
 

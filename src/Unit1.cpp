@@ -2,15 +2,43 @@
 
 #include "vcl/Format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 TForm1* Form1 = nullptr;
 
-const QString meldungGlueck = QStringLiteral("Viel Glück!");
-const QString meldungSicher = QStringLiteral("Die Raumfähre ist sicher gelandet.");
-const QString meldungAbsturz = QStringLiteral("Die Raumfähre ist abgestürzt.");
-const QString meldungWunder = QStringLiteral("Die Fähre ist auf wundersamer Weise sicher gelandet!");
+// Meldung is Fixedsys 27 px bold: about 70 characters fit the window.
+const QString meldungGlueck = QString::fromUtf8(QT_TRANSLATE_NOOP("TForm1", "Viel Glück!"));
+//: The verdict on a touchdown at 15 m/s or less.
+const QString meldungSicher = QString::fromUtf8(QT_TRANSLATE_NOOP("TForm1", "Die Raumfähre ist sicher gelandet."));
+//: The verdict on a touchdown above 15 m/s.
+const QString meldungAbsturz = QString::fromUtf8(QT_TRANSLATE_NOOP("TForm1", "Die Raumfähre ist abgestürzt."));
+//: The verdict when the console's "win" has set the lander down.
+const QString meldungWunder =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TForm1", "Die Fähre ist auf wundersamer Weise sicher gelandet!"));
+
+namespace {
+
+// Fallschirmlabel and FallschirmNutzbarkeit (Arial Narrow 9 px and Forte 11 px).
+const char* const schirmZu = QT_TRANSLATE_NOOP("TForm1", "Fallschirm nicht ausgefahren");
+const char* const schirmAuf = QT_TRANSLATE_NOOP("TForm1", "Fallschirm ausgefahren");
+const char* const schirmNichtNutzbar = QT_TRANSLATE_NOOP("TForm1", "Fallschirm nicht nutzbar");
+//: Also called out to a screen reader when it becomes so.
+const char* const schirmNutzbar = QT_TRANSLATE_NOOP("TForm1", "Fallschirm nutzbar");
+
+void zeigen(vcl::TLabel* label, const QString& text)
+{
+    label->setTranslatedCaption("TForm1", text);
+}
+
+}  // namespace
+
+QString meldung(const QString& text)
+{
+    return QCoreApplication::translate("TForm1", text.toUtf8().constData());
+}
 
 const QString musterZeit = QStringLiteral("##0.0");
 const QString musterHoehe = QStringLiteral("##,##0.00");
@@ -46,6 +74,8 @@ TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("Timer3"), Timer3);
     field(QStringLiteral("Timer2"), Timer2);
+    field(QStringLiteral("ausgabeVorhersage"), ausgabeVorhersage);
+    field(QStringLiteral("ausgabeGrenze"), ausgabeGrenze);
 
     handler(QStringLiteral("FormCreate"), &TForm1::FormCreate);
     handler(QStringLiteral("startKnopfClick"), &TForm1::startKnopfClick);
@@ -71,9 +101,15 @@ void TForm1::created()
     Schubregulierung->setAccessibleScale(0, 0.1, QStringLiteral("0.0"), QString());
 }
 
+void TForm1::languageChanged()
+{
+    ausgeben();
+}
+
 void TForm1::startwerteLaden()
 {
-    lander::Zustand::startwerteLaden();
+    regeln = regelnFuerStart;
+    lander::Zustand::startwerteLaden(regeln);
     emit startwerteGeladen();
 }
 
@@ -103,9 +139,9 @@ void TForm1::resetKnopfClick()
 void TForm1::fallschirmZuruecksetzen()
 {
     fallschirm = false;
-    Fallschirmlabel->setCaption(QStringLiteral("Fallschirm nicht ausgefahren"));
+    zeigen(Fallschirmlabel, QString::fromUtf8(schirmZu));
     Fallschirmlabel->setFontColor(vcl::clRed);
-    FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
+    zeigen(FallschirmNutzbarkeit, QString::fromUtf8(schirmNichtNutzbar));
     FallschirmNutzbarkeit->setFontColor(vcl::clRed);
 }
 
@@ -113,7 +149,7 @@ void TForm1::FallschirmKnopfClick()
 {
     const bool neu = !fallschirm;
     if (fallschirmZiehen()) {
-        Fallschirmlabel->setCaption(QStringLiteral("Fallschirm ausgefahren"));
+        zeigen(Fallschirmlabel, QString::fromUtf8(schirmAuf));
         Fallschirmlabel->setFontColor(vcl::clGreen);
         if (neu)
             emit fallschirmAusgefahren();
@@ -157,7 +193,7 @@ void TForm1::Timer3Timer()
     if (!durchlauf) {
         // The fireball shows only when the touchdown was judged a crash; a
         // safe landing or a "win" has nothing to burn.
-        CrashBild->setVisible(Meldung->caption() == meldungAbsturz);
+        CrashBild->setVisible(Meldung->caption() == meldung(meldungAbsturz));
         CrashBild->setAnimationSpeed(100);
         CrashBild->setAnimate(true);
         durchlauf = true;
@@ -181,10 +217,10 @@ struct Fenster {
     void nutzbarkeit(bool nutzbar)
     {
         if (!nutzbar) {
-            f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nicht nutzbar"));
+            zeigen(f.FallschirmNutzbarkeit, QString::fromUtf8(schirmNichtNutzbar));
             f.FallschirmNutzbarkeit->setFontColor(vcl::clRed);
         } else {
-            f.FallschirmNutzbarkeit->setCaption(QStringLiteral("Fallschirm nutzbar"));
+            zeigen(f.FallschirmNutzbarkeit, QString::fromUtf8(schirmNutzbar));
             f.FallschirmNutzbarkeit->setFontColor(vcl::clGreen);
         }
     }
@@ -193,9 +229,9 @@ struct Fenster {
         ausgeben();
         f.Timer1->setEnabled(false);
         if (!sicher)
-            f.Meldung->setCaption(meldungAbsturz);
+            zeigen(f.Meldung, meldungAbsturz);
         else
-            f.Meldung->setCaption(meldungSicher);
+            zeigen(f.Meldung, meldungSicher);
         f.Timer3->setEnabled(true);
     }
     lander::Befehl befehl() const
@@ -213,7 +249,7 @@ struct Fenster {
     {
         Form2->konsoleBefehl.clear();
         if (befehl == lander::Befehl::Win)
-            f.Meldung->setCaption(meldungWunder);
+            zeigen(f.Meldung, meldungWunder);
     }
 };
 
@@ -223,7 +259,7 @@ void berechnen()
 {
     TForm1& f = *Form1;
     Fenster fenster{f};
-    f.m_letzterSchritt = lander::schritt(f, fenster);
+    f.m_letzterSchritt = lander::schritt(f, fenster, f.regeln);
 }
 
 // The fuel as a whole percentage of a full tank, truncated. Fuel is
@@ -239,14 +275,19 @@ void ausgeben()
 {
     TForm1& f = *Form1;
     using vcl::FormatFloat;
-    f.ausgabeZeit->setCaption(QStringLiteral("Zeit: ") + FormatFloat(musterZeit, f.zeit) + QStringLiteral(" s"));
-    f.ausgabeHoehe->setCaption(QStringLiteral("Höhe: ") + FormatFloat(musterHoehe, f.hoehe) + QStringLiteral(" m"));
-    f.ausgabeGeschwindigkeit->setCaption(QStringLiteral("Geschw.: ") + FormatFloat(musterGeschwindigkeit, f.velocity)
-                                         + QStringLiteral(" m/s"));
-    f.ausgabeTreibstoff->setCaption(QStringLiteral("Treibstoff: ") + FormatFloat(musterTreibstoff, f.treibstoff)
-                                    + QStringLiteral(" l"));
+    // The read-outs are also what the speaking keys say.
+    f.ausgabeZeit->setCaption(TForm1::tr("Zeit: %1 s").arg(FormatFloat(musterZeit, f.zeit)));
+    f.ausgabeHoehe->setCaption(TForm1::tr("Höhe: %1 m").arg(FormatFloat(musterHoehe, f.hoehe)));
+    //: Arial Narrow 11 px, beside the dial: keep it short.
+    f.ausgabeGeschwindigkeit->setCaption(
+        TForm1::tr("Geschw.: %1 m/s").arg(FormatFloat(musterGeschwindigkeit, f.velocity)));
+    if (!f.regeln.tankUnbegrenzt)
+        f.ausgabeTreibstoff->setCaption(
+            TForm1::tr("Treibstoff: %1 l").arg(FormatFloat(musterTreibstoff, f.treibstoff)));
+    else
+        f.ausgabeTreibstoff->setCaption(TForm1::tr("Treibstoff: unbegrenzt"));
     if (f.hoehe > 0)
-        f.Meldung->setCaption(meldungGlueck);
+        zeigen(f.Meldung, meldungGlueck);
     f.TreibstoffAnzeige->setPosition(vcl::TruncClamped(f.treibstoff));
     f.HoeheAnzeige->setPosition(vcl::TruncClamped(lander::startHoehe - f.hoehe));
     f.GeschwindigkeitAnzeige->setValue(f.velocity / 100);

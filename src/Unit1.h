@@ -49,6 +49,17 @@ public:
     vcl::TTimer* Timer1 = nullptr;
     vcl::TTimer* Timer3 = nullptr;
     vcl::TTimer* Timer2 = nullptr;
+    // Beside the described panel, for the ways of playing other than the
+    // free flight: the predicted touchdown speed of the training, and the
+    // safe speed of a stage or a day's challenge. Hidden in the free flight.
+    vcl::TLabel* ausgabeVorhersage = nullptr;
+    vcl::TLabel* ausgabeGrenze = nullptr;
+
+    // The rules of the flight under way, and those the next loading of the
+    // start values brings in; both the free flight's unless a way of
+    // playing sets others.
+    lander::Regeln regeln;
+    lander::Regeln regelnFuerStart;
 
     void FormCreate();
     void startKnopfClick();
@@ -60,8 +71,9 @@ public:
     void Timer2Timer();
     void Timer3Timer();
 
-    // zeit, hoehe, treibstoff, velocity and durchlauf back to a fresh descent;
-    // g, the parachute and the timers stay as they are.
+    // zeit, hoehe, treibstoff, velocity and durchlauf back to a fresh descent
+    // under regelnFuerStart, which become the flight's rules; g, the
+    // parachute and the timers stay as they are.
     void startwerteLaden();
     // The parachute stowed, and both its labels say so in red: the state a
     // (re)start leaves it in.
@@ -85,6 +97,7 @@ signals:
 
 protected:
     void created() override;
+    void languageChanged() override;
 
 private:
     friend void berechnen();
@@ -93,11 +106,13 @@ private:
 
 extern TForm1* Form1;
 
-// What Meldung says while the lander flies, and its verdicts on the touchdown.
+// What Meldung says while the lander flies, and its verdicts on the touchdown,
+// as written (German); meldung() gives one in the language of the moment.
 extern const QString meldungGlueck;
 extern const QString meldungSicher;
 extern const QString meldungAbsturz;
 extern const QString meldungWunder;
+QString meldung(const QString& text);
 
 // How the read-outs write time, altitude, speed and fuel; whatever else
 // shows these values writes them the same way.

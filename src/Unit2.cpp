@@ -26,8 +26,10 @@ void TForm2::Button1Click()
     if (std::find(konsoleBefehle.begin(), konsoleBefehle.end(), eingabe) != konsoleBefehle.end()) {
         konsoleBefehl = eingabe;
         KonsoleEingabe->clear();
-        AusgabeLabel->setCaption(QStringLiteral("Kommando akzeptiert!"));
+        AusgabeLabel->setTranslatedCaption("TForm2",
+                                           QString::fromUtf8(QT_TRANSLATE_NOOP("TForm2", "Kommando akzeptiert!")));
     } else {
-        AusgabeLabel->setCaption(QStringLiteral("Kommando unbekannt!"));
+        AusgabeLabel->setTranslatedCaption("TForm2",
+                                           QString::fromUtf8(QT_TRANSLATE_NOOP("TForm2", "Kommando unbekannt!")));
     }
 }

@@ -8,7 +8,7 @@ void katalogAnwenden(const Himmelskoerper& eintrag)
 {
     Form1->PlanetAnzeige->loadFromFile(eintrag.bild);
     // A screen reader names the picture after the body it shows.
-    Form1->PlanetAnzeige->setAccessibleName(eintrag.name);
+    Form1->PlanetAnzeige->setAccessibleName(anzeigename(eintrag));
     Form1->g = eintrag.g;
     Form1->FallschirmKnopf->setVisible(eintrag.fallschirmKnopf);
 }
@@ -28,6 +28,13 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Button4"), Button4);
     field(QStringLiteral("Timer1"), Timer1);
     field(QStringLiteral("TonBox"), TonBox);
+    field(QStringLiteral("SpielartAuswahl"), SpielartAuswahl);
+    field(QStringLiteral("SpielartText"), SpielartText);
+    field(QStringLiteral("SpielartHinweis"), SpielartHinweis);
+    field(QStringLiteral("LaufbahnKnopf"), LaufbahnKnopf);
+    field(QStringLiteral("SpeicherHinweis"), SpeicherHinweis);
+    field(QStringLiteral("Sprachlabel"), Sprachlabel);
+    field(QStringLiteral("SprachAuswahl"), SprachAuswahl);
 
     handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
     handler(QStringLiteral("Button1Click"), &TForm3::Button1Click);
@@ -37,6 +44,9 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("PlanetenAuswahlChange"), &TForm3::PlanetenAuswahlChange);
     handler(QStringLiteral("Timer1Timer"), &TForm3::Timer1Timer);
     handler(QStringLiteral("TonBoxClick"), &TForm3::TonBoxClick);
+    handler(QStringLiteral("SpielartAuswahlChange"), &TForm3::SpielartAuswahlChange);
+    handler(QStringLiteral("LaufbahnKnopfClick"), &TForm3::LaufbahnKnopfClick);
+    handler(QStringLiteral("SprachAuswahlChange"), &TForm3::SprachAuswahlChange);
 }
 
 void TForm3::FormCreate()
@@ -56,11 +66,22 @@ void TForm3::Button1Click()
 
 void TForm3::Button2Click()
 {
+    // A way to play may hold the start back before anything changes: a
+    // stage not yet open, another body than the day's. The free flight
+    // never does.
+    if (startSperre) {
+        const QString grund = startSperre();
+        if (!grund.isEmpty()) {
+            ProblemAusgabe->setCaption(grund);
+            return;
+        }
+    }
     if (katalogSuchen(PlanetenAuswahl->text())) {
         Form1->show();
-        ProblemAusgabe->setCaption(QStringLiteral("Simulationsprogramm gestartet"));
+        ProblemAusgabe->setTranslatedCaption("TForm3", QString::fromUtf8(QT_TR_NOOP("Simulationsprogramm gestartet")));
     } else {
-        ProblemAusgabe->setCaption(QStringLiteral("Kein gültiger Planet ausgewählt!"));
+        ProblemAusgabe->setTranslatedCaption("TForm3",
+                                             QString::fromUtf8(QT_TR_NOOP("Kein gültiger Planet ausgewählt!")));
     }
     Form1->startwerteLaden();
     ausgeben();
@@ -69,7 +90,8 @@ void TForm3::Button2Click()
 
 void TForm3::Button3Click()
 {
-    vcl::ShellOpen(this, QStringLiteral("Programmhilfe.pdf"));
+    //: The help document's file name, in the run directory: the English one is ProgramHelp.pdf.
+    vcl::ShellOpen(this, tr("Programmhilfe.pdf"));
 }
 
 void TForm3::Button4Click()
@@ -80,13 +102,23 @@ void TForm3::Button4Click()
 void TForm3::PlanetenAuswahlChange()
 {
     const QString text = PlanetenAuswahl->text();
-    if (const Himmelskoerper* eintrag = katalogSuchen(text))
+    if (const Himmelskoerper* eintrag = katalogSuchen(text)) {
         katalogAnwenden(*eintrag);
+        m_angewandt = eintrag;
+    }
     Form1->abbrechenKnopf->setVisible(true);
     Form1->resetKnopf->setVisible(true);
     Form1->startKnopf->setVisible(true);
-    Form1->setCaption(text + QStringLiteral("-landungssimulation"));
-    Form1->Label1->setCaption(text + QStringLiteral("-landung"));
+    titelSetzen(text);
+    emit koerperGewaehlt();
+}
+
+void TForm3::titelSetzen(const QString& text)
+{
+    //: The simulation window's title: %1 is the body as the list names it, even where it is none.
+    Form1->setCaption(tr("%1-landungssimulation").arg(text));
+    //: The simulation window's headline (Fixedsys 48 px, room for about 32 characters): %1 is the body.
+    Form1->Label1->setCaption(tr("%1-landung").arg(text));
 }
 
 void TForm3::Timer1Timer()
@@ -103,4 +135,40 @@ void TForm3::TonBoxClick()
 void TForm3::tonZeigen(bool an)
 {
     TonBox->setChecked(an);
+}
+
+void TForm3::SprachAuswahlChange()
+{
+    emit spracheGewaehlt(SprachAuswahl->currentIndex());
+}
+
+void TForm3::spracheZeigen(int eintrag)
+{
+    SprachAuswahl->setCurrentIndex(eintrag);
+}
+
+void TForm3::created()
+{
+    languageChanged();
+}
+
+void TForm3::languageChanged()
+{
+    //: The main menu's emblem, drawn with its words in this language: the English one is emblem-en.pixels.
+    Image2->setBuiltInPicture(tr("emblem.pixels"));
+    if (m_angewandt)
+        Form1->PlanetAnzeige->setAccessibleName(anzeigename(*m_angewandt));
+    if (PlanetenAuswahl->currentIndex() >= 0)
+        titelSetzen(PlanetenAuswahl->text());
+    emit spracheGewechselt();
+}
+
+void TForm3::SpielartAuswahlChange()
+{
+    emit spielartGewaehlt(SpielartAuswahl->currentIndex());
+}
+
+void TForm3::LaufbahnKnopfClick()
+{
+    emit laufbahnZuruecksetzenGewuenscht();
 }

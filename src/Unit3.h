@@ -10,6 +10,8 @@
 #include "vcl/Image.h"
 #include "vcl/Timer.h"
 
+#include <functional>
+
 // Loads the entry's picture into the simulation window, then sets g, then
 // the parachute button. A picture that cannot be loaded throws before g or
 // the button change.
@@ -35,6 +37,16 @@ public:
     vcl::TTimer* Timer1 = nullptr;
     // Sound on or off; the flight window's M key does the same.
     vcl::TCheckBox* TonBox = nullptr;
+    // The way to play, what it asks of the next flight, the campaign's
+    // reset, and word of a saved game that had to be forgotten.
+    vcl::TComboBox* SpielartAuswahl = nullptr;
+    vcl::TLabel* SpielartText = nullptr;
+    vcl::TLabel* SpielartHinweis = nullptr;
+    vcl::TButton* LaufbahnKnopf = nullptr;
+    vcl::TLabel* SpeicherHinweis = nullptr;
+    // The game's language: the desktop's, German or English, as listed.
+    vcl::TLabel* Sprachlabel = nullptr;
+    vcl::TComboBox* SprachAuswahl = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -44,13 +56,41 @@ public:
     void PlanetenAuswahlChange();
     void Timer1Timer();
     void TonBoxClick();
+    void SpielartAuswahlChange();
+    void LaufbahnKnopfClick();
+    void SprachAuswahlChange();
 
     // Shows whether the sound is on, whoever changed it.
     void tonZeigen(bool an);
+    // Shows the language choice: its place in the list.
+    void spracheZeigen(int eintrag);
+
+    // Asked before Starten does anything: a reason not to start, shown
+    // where Starten reports, or nothing. The free flight has none.
+    std::function<QString()> startSperre;
 
 signals:
     // The player turned the sound on or off in the menu.
     void tonGeschaltet(bool an);
+    // The body choice has set the simulation window up.
+    void koerperGewaehlt();
+    // The player chose a way to play, by its place in the list.
+    void spielartGewaehlt(int index);
+    void laufbahnZuruecksetzenGewuenscht();
+    // The player chose a language: its place in the list.
+    void spracheGewaehlt(int eintrag);
+    // The menu has taken a new language; the other windows take it too.
+    void spracheGewechselt();
+
+protected:
+    void created() override;
+    void languageChanged() override;
+
+private:
+    // The simulation window named after the chosen body.
+    void titelSetzen(const QString& text);
+    // The body whose picture the simulation window shows; none before one loads.
+    const Himmelskoerper* m_angewandt = nullptr;
 };
 
 extern TForm3* Form3;

@@ -1,11 +1,16 @@
 #include "Unit4.h"
 
 #include "Bestwerte.h"
+#include "Katalog.h"
 #include "Unit1.h"
 #include "vcl/Application.h"
 #include "vcl/Format.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QShortcut>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -57,11 +62,15 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("BildKnopf"), BildKnopf);
     field(QStringLiteral("DatenKnopf"), DatenKnopf);
     field(QStringLiteral("SchliessenKnopf"), SchliessenKnopf);
+    field(QStringLiteral("ausgabeSpielart"), ausgabeSpielart);
+    field(QStringLiteral("ausgabeWeiter"), ausgabeWeiter);
+    field(QStringLiteral("KopierenKnopf"), KopierenKnopf);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
     handler(QStringLiteral("DatenKnopfClick"), &TForm4::DatenKnopfClick);
     handler(QStringLiteral("SchliessenKnopfClick"), &TForm4::SchliessenKnopfClick);
+    handler(QStringLiteral("KopierenKnopfClick"), &TForm4::KopierenKnopfClick);
 }
 
 TForm4::~TForm4()
@@ -75,15 +84,28 @@ TForm4::~TForm4()
 
 void TForm4::FormCreate()
 {
+    KopierenKnopf->setCaption(tr("Ergebnis kopieren"));
+    auto* kopieren = new QShortcut(QKeySequence::Copy, this);
+    kopieren->setContext(Qt::WindowShortcut);
+    connect(kopieren, &QShortcut::activated, this, [this] { vcl::dispatch([this] { KopierenKnopfClick(); }); });
     fuellen();
 }
 
-void TForm4::berichten(const Flugschreiber& flug, const QString& koerper)
+void TForm4::languageChanged()
+{
+    KopierenKnopf->setCaption(tr("Ergebnis kopieren"));
+    if (m_wertung.texte)
+        m_wertung.texte(m_wertung);
+    fuellen();
+}
+
+void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung)
 {
     m_flug = flug;
     m_koerper = koerper;
-    m_auswertung = auswerten(m_flug);
-    m_neuerBestwert = bestwertMelden(koerper, m_auswertung);
+    m_wertung = wertung;
+    m_auswertung = auswerten(m_flug, wertung.grenze);
+    m_neuerBestwert = bestwertMelden(koerper, m_auswertung, wertung.ablage);
     fuellen();
     show();
     platzieren();
@@ -93,22 +115,31 @@ void TForm4::fuellen()
 {
     const Auswertung& a = m_auswertung;
     const bool gelandet = a.urteil != Auswertung::Urteil::Unterwegs;
-    const QString koerper = m_koerper.isEmpty() ? QStringLiteral("–") : m_koerper;
+    const QString koerper = m_koerper.isEmpty() ? QStringLiteral("–") : anzeigename(m_koerper);
 
     if (!gelandet) {
-        ausgabeUrteil->setCaption(QStringLiteral("Noch kein Flug gelandet."));
+        ausgabeUrteil->setCaption(tr("Noch kein Flug gelandet."));
     } else {
-        QString urteil = a.urteil == Auswertung::Urteil::Sicher ? meldungSicher : meldungAbsturz;
+        QString urteil = meldung(a.urteil == Auswertung::Urteil::Sicher ? meldungSicher : meldungAbsturz);
         if (a.konsole)
-            urteil += QStringLiteral(" (mit der Konsole)");
+            //: Follows the verdict, after a flight the console changed.
+            urteil += tr(" (mit der Konsole)");
         ausgabeUrteil->setCaption(koerper + QStringLiteral(": ") + urteil);
     }
     if (m_neuerBestwert)
-        ausgabeBestwert->setCaption(QStringLiteral("Neuer Bestwert auf ") + m_koerper + u'!');
+        //: %1 is the body.
+        ausgabeBestwert->setCaption(tr("Neuer Bestwert auf %1!").arg(koerper));
     else if (gelandet && a.konsole)
-        ausgabeBestwert->setCaption(QStringLiteral("Mit der Konsole geflogen: zählt nicht als Bestwert."));
+        ausgabeBestwert->setCaption(tr("Mit der Konsole geflogen: zählt nicht als Bestwert."));
+    else if (gelandet && a.urteil == Auswertung::Urteil::Sicher)
+        ausgabeBestwert->setCaption(m_wertung.ohneBestwert);
     else
         ausgabeBestwert->setCaption(QString());
+    //: The report's title in a way to play: %1 names it.
+    setCaption(m_wertung.spielart.isEmpty() ? tr("Flugbericht") : tr("Flugbericht – %1").arg(m_wertung.spielart));
+    ausgabeSpielart->setCaption(gelandet ? m_wertung.text : QString());
+    ausgabeWeiter->setCaption(gelandet ? m_wertung.weiter : QString());
+    KopierenKnopf->setVisible(gelandet && !m_wertung.zeile.isEmpty());
 
     // The chart.
     const auto& punkte = m_flug.punkte();
@@ -122,42 +153,55 @@ void TForm4::fuellen()
     }
     Diagramm->clear(zeiten);
     if (gelandet) {
-        Diagramm->addSeries(QStringLiteral("Höhe in m (links)"), farbeHoehe, vcl::TChart::Left, std::move(hoehen));
-        Diagramm->addSeries(QStringLiteral("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
+        // The legend's names, in one line above the chart (Tahoma 11 px,
+        // about 600 px for all six).
+        //: The chart's legend: the altitude, on the left scale.
+        Diagramm->addSeries(tr("Höhe in m (links)"), farbeHoehe, vcl::TChart::Left, std::move(hoehen));
+        //: The chart's legend: the speed, on the right scale.
+        Diagramm->addSeries(tr("Geschwindigkeit in m/s (rechts)"), farbeGeschwindigkeit, vcl::TChart::Right,
                             std::move(geschwindigkeiten));
-        Diagramm->addSeries(QStringLiteral("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
-        Diagramm->setLevel(vcl::TChart::Right, lander::sichereGeschwindigkeit, farbeSicher,
-                           vcl::FormatFloat(QStringLiteral("0"), lander::sichereGeschwindigkeit)
-                               + QStringLiteral(" m/s"));
+        //: The chart's legend.
+        Diagramm->addSeries(tr("Treibstoff"), farbeTreibstoff, vcl::TChart::Own, std::move(treibstoff));
+        Diagramm->setLevel(vcl::TChart::Right, m_wertung.grenze, farbeSicher,
+                           vcl::FormatFloat(QStringLiteral("0"), m_wertung.grenze) + QStringLiteral(" m/s"));
         const double schritt = lander::schrittDauer * double(m_flug.abstand());
         bool schirm = false;
         for (std::size_t i = 0; i < punkte.size(); ++i) {
             if (punkte[i].duese)
                 Diagramm->addSpan(punkte[i].zeit - schritt, punkte[i].zeit, farbeSchub);
             if (punkte[i].fallschirm && !schirm)
-                Diagramm->addMarker(punkte[i].zeit, farbeFallschirm, QStringLiteral("Fallschirm"));
+                //: The chart's legend: the moment the parachute opened.
+                Diagramm->addMarker(punkte[i].zeit, farbeFallschirm, tr("Fallschirm"));
             schirm = schirm || punkte[i].fallschirm;
         }
-        Diagramm->addMarker(punkte.back().zeit, farbeAufsetzen, QStringLiteral("Aufsetzen"));
+        //: The chart's legend: the moment of the touchdown.
+        Diagramm->addMarker(punkte.back().zeit, farbeAufsetzen, tr("Aufsetzen"));
     }
     Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
 
     // The figures, this flight beside the body's best.
-    const std::optional<Bestwert> best = gelandet ? bestwertLesen(m_koerper) : std::nullopt;
-    Kennzahlen->setTable({QString(), QStringLiteral("Dieser Flug"), QStringLiteral("Bestwert")},
-                         gelandet ? Note + 1 : 0, [this, best, koerper](int row, int column) -> QString {
+    const std::optional<Bestwert> best =
+        gelandet && !m_wertung.ablage.isEmpty() ? bestwertLesen(m_koerper, m_wertung.ablage) : std::nullopt;
+    // The figures' columns are about 110 px wide (Tahoma 11 px).
+    Kennzahlen->setTable({QString(), tr("Dieser Flug"), tr("Bestwert")}, gelandet ? Note + 1 : 0,
+                         [this, best, koerper](int row, int column) -> QString {
                              const Auswertung& a = m_auswertung;
-                             static const char* const namen[] = {"Himmelskörper",
-                                                                 "Landezeit",
-                                                                 "Aufsetzen",
-                                                                 "Höchstgeschwindigkeit",
-                                                                 "Treibstoff verbraucht",
-                                                                 "Treibstoff übrig",
-                                                                 "Zeit am Fallschirm",
-                                                                 "Zündungen",
-                                                                 "Note"};
+                             static const char* const namen[] = {
+                                 QT_TR_NOOP("Himmelskörper"),
+                                 QT_TR_NOOP("Landezeit"),
+                                 //: The speed at the touchdown.
+                                 QT_TR_NOOP("Aufsetzen"),
+                                 QT_TR_NOOP("Höchstgeschwindigkeit"),
+                                 QT_TR_NOOP("Treibstoff verbraucht"),
+                                 QT_TR_NOOP("Treibstoff übrig"),
+                                 QT_TR_NOOP("Zeit am Fallschirm"),
+                                 //: How often the engine was fired: the stretches of thrust.
+                                 QT_TR_NOOP("Zündungen"),
+                                 //: The grade, 1 to 5 as German schools give them.
+                                 QT_TR_NOOP("Note"),
+                             };
                              if (column == 0)
-                                 return QString::fromUtf8(namen[row]);
+                                 return tr(namen[row]);
                              if (column == 2 && !best)
                                  return row == Koerper ? koerper : QString();
                              const bool hier = column == 1;
@@ -194,8 +238,10 @@ void TForm4::fuellen()
                          });
 
     // Every kept step, as the cockpit's read-outs wrote it.
-    Verlauf->setTable({QStringLiteral("Zeit s"), QStringLiteral("Höhe m"), QStringLiteral("v m/s"),
-                       QStringLiteral("Tank l"), QStringLiteral("Schub"), QStringLiteral("Schirm")},
+    // The readings' columns are about 55 px wide: short headings.
+    Verlauf->setTable({tr("Zeit s"), tr("Höhe m"), tr("v m/s"), tr("Tank l"), tr("Schub"),
+                       //: The column that tells whether the parachute is out.
+                       tr("Schirm")},
                       gelandet ? int(punkte.size()) : 0, [this](int row, int column) -> QString {
                           const Messpunkt& p = m_flug.punkte()[std::size_t(row)];
                           switch (column) {
@@ -208,9 +254,10 @@ void TForm4::fuellen()
                           case 3:
                               return vcl::FormatFloat(musterTreibstoff, p.treibstoff);
                           case 4:
-                              return p.duese ? QString::number(p.schub) : QStringLiteral("aus");
+                              //: The throttle column, while the engine is off.
+                              return p.duese ? QString::number(p.schub) : tr("aus");
                           default:
-                              return p.fallschirm ? QStringLiteral("ja") : QStringLiteral("nein");
+                              return p.fallschirm ? tr("ja") : tr("nein");
                           }
                       });
     BildKnopf->setEnabled(gelandet);
@@ -247,7 +294,9 @@ bool TForm4::datenSpeichern(const QString& datei) const
     QSaveFile file(datei);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    QByteArray text = "Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm\n";
+    //: The CSV file's header: seven column names, separated by commas, none with a comma of its own.
+    QByteArray text =
+        tr("Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm").toUtf8() + '\n';
     for (const Messpunkt& p : m_flug.punkte())
         text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
                     .arg(csvZahl(p.zeit), csvZahl(p.hoehe), csvZahl(p.velocity), csvZahl(p.treibstoff))
@@ -261,24 +310,34 @@ bool TForm4::datenSpeichern(const QString& datei) const
 void TForm4::BildKnopfClick()
 {
     const QString ort = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Diagramm speichern"),
-                                                       QDir(ort).filePath(QStringLiteral("Flugbericht.png")),
-                                                       QStringLiteral("PNG-Bild (*.png)"));
+    //: The file name the save dialog offers for the chart.
+    const QString datei =
+        QFileDialog::getSaveFileName(this, tr("Diagramm speichern"), QDir(ort).filePath(tr("Flugbericht.png")),
+                                     tr("PNG-Bild (*.png)"));
     if (!datei.isEmpty() && !diagrammSpeichern(datei))
-        QMessageBox::warning(this, caption(), QStringLiteral("Das Diagramm ließ sich nicht speichern:\n") + datei);
+        //: The file's name follows on the next line.
+        QMessageBox::warning(this, caption(), tr("Das Diagramm ließ sich nicht speichern:") + u'\n' + datei);
 }
 
 void TForm4::DatenKnopfClick()
 {
     const QString ort = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Daten speichern"),
-                                                       QDir(ort).filePath(QStringLiteral("Flugbericht.csv")),
-                                                       QStringLiteral("CSV-Datei (*.csv)"));
+    //: The file name the save dialog offers for the readings.
+    const QString datei =
+        QFileDialog::getSaveFileName(this, tr("Daten speichern"), QDir(ort).filePath(tr("Flugbericht.csv")),
+                                     tr("CSV-Datei (*.csv)"));
     if (!datei.isEmpty() && !datenSpeichern(datei))
-        QMessageBox::warning(this, caption(), QStringLiteral("Die Daten ließen sich nicht speichern:\n") + datei);
+        //: The file's name follows on the next line.
+        QMessageBox::warning(this, caption(), tr("Die Daten ließen sich nicht speichern:") + u'\n' + datei);
 }
 
 void TForm4::SchliessenKnopfClick()
 {
     close();
+}
+
+void TForm4::KopierenKnopfClick()
+{
+    if (KopierenKnopf->isVisible() && !m_wertung.zeile.isEmpty())
+        QGuiApplication::clipboard()->setText(m_wertung.zeile);
 }

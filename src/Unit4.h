@@ -3,6 +3,7 @@
 // body. It only reads the recorder; the flight never learns of it.
 #pragma once
 
+#include "Bestwerte.h"
 #include "Flugschreiber.h"
 #include "vcl/Chart.h"
 #include "vcl/Buttons.h"
@@ -10,7 +11,26 @@
 #include "vcl/Labels.h"
 #include "vcl/Grid.h"
 
+#include <functional>
+
+// How a flight counts by the way it was played, and what the report says
+// of that. The defaults are the free flight's.
+struct Wertung {
+    QString spielart;  // the way's name for the caption; empty in the free flight
+    double grenze = lander::sichereGeschwindigkeit;
+    QString ablage = freieBestwerte;  // where its bests are kept; empty: it sets none
+    QString ohneBestwert;             // why a safe landing sets no best, if it never does
+    QString text;                     // the way's own account of the flight, two lines
+    QString weiter;
+    QString zeile;  // a result to copy, or none
+    // Gives the texts above anew, in the language of the moment; none in
+    // the free flight, which has none.
+    std::function<void(Wertung&)> texte;
+};
+
 class TForm4 : public vcl::TForm {
+    Q_OBJECT
+
 public:
     TForm4();
     ~TForm4() override;
@@ -24,16 +44,22 @@ public:
     vcl::TButton* BildKnopf = nullptr;
     vcl::TButton* DatenKnopf = nullptr;
     vcl::TButton* SchliessenKnopf = nullptr;
+    vcl::TLabel* ausgabeSpielart = nullptr;
+    vcl::TLabel* ausgabeWeiter = nullptr;
+    vcl::TButton* KopierenKnopf = nullptr;
 
     void FormCreate();
     void BildKnopfClick();
     void DatenKnopfClick();
     void SchliessenKnopfClick();
+    // Puts the result line on the clipboard (also Ctrl+C), where there is one.
+    void KopierenKnopfClick();
 
     // Takes a copy of a landed flight on the named body (empty: none chosen),
     // keeps it as the body's best where it is one, fills the report and shows
     // it. The copy stays until the next call, whatever the recorder does.
-    void berichten(const Flugschreiber& flug, const QString& koerper);
+    void berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung = {});
+    const Wertung& wertung() const { return m_wertung; }
 
     const Flugschreiber& flug() const { return m_flug; }
     const Auswertung& auswertung() const { return m_auswertung; }
@@ -46,12 +72,16 @@ public:
     // The rows of the figures table, in order.
     enum Zeile { Koerper, Landezeit, Aufsetzen, Hoechstens, Verbraucht, Uebrig, Fallschirmzeit, Zuendungen, Note };
 
+protected:
+    void languageChanged() override;
+
 private:
     void fuellen();
     void platzieren();
 
     Flugschreiber m_flug;
     Auswertung m_auswertung;
+    Wertung m_wertung;
     QString m_koerper;
     bool m_neuerBestwert = false;
     bool m_platziert = false;

@@ -21,7 +21,12 @@ namespace testsupport {
 // that read-outs compare the same under every C locale.
 class GameWindows {
 public:
-    explicit GameWindows(Spiel::Teile teile = {.ton = false}) : m_spiel(prepared(teile)) { s_current = this; }
+    // The free flight unless asked otherwise, whatever the store remembers.
+    explicit GameWindows(Spiel::Teile teile = {.ton = false, .vorgabe = {.spielart = Spielart::Frei}})
+        : m_spiel(prepared(teile))
+    {
+        s_current = this;
+    }
     ~GameWindows()
     {
         m_spiel.reset();

@@ -1,5 +1,6 @@
-// Typesets the help document from its Markdown source into a PDF, so that
-// the help needs nothing but Qt to build.
+// Typesets a help document from its Markdown source into a PDF, so that
+// the help needs nothing but Qt to build. The document's title is its first
+// heading.
 //   helpgen <source.md> <output.pdf>
 #include <QFile>
 #include <QGuiApplication>
@@ -87,12 +88,16 @@ int main(int argc, char* argv[])
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(10.5);
     document.setDefaultFont(font);
-    document.setMarkdown(setTogether(QString::fromUtf8(source.readAll())));
+    const QString markdown = QString::fromUtf8(source.readAll());
+    document.setMarkdown(setTogether(markdown));
+    static const QRegularExpression heading(QStringLiteral("^# (.+)$"), QRegularExpression::MultilineOption);
+    document.setMetaInformation(QTextDocument::DocumentTitle, heading.match(markdown).captured(1).trimmed());
     style(document);
 
     const QString outputName = QString::fromLocal8Bit(argv[2]);
     QPdfWriter writer(outputName);
-    writer.setTitle(QStringLiteral("Kraterfahrt – Programmhilfe"));
+    // Named as its first heading says, in its own language.
+    writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     writer.setCreator(QStringLiteral("Kraterfahrt"));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);

@@ -43,9 +43,22 @@ set(KRATERFAHRT_WINDOWS_QT_PLUGINS
     imageformats=Qt6::QICOPlugin
     styles=Qt6::QWindowsVistaStylePlugin)
 
+# Qt's German catalogue for its own dialogs and buttons, from Debian's
+# qt6-translations-l10n (built from the same Qt version): the game looks for
+# it in translations/ beside the program. The sound goes through waveOut,
+# so Qt Multimedia's catalogue has nothing to say here.
+find_file(KRATERFAHRT_QTBASE_DE qtbase_de.qm PATHS /usr/share/qt6/translations NO_CMAKE_FIND_ROOT_PATH
+          DOC "Qt's German catalogue (qt6-translations-l10n)")
+if(NOT KRATERFAHRT_QTBASE_DE)
+    message(FATAL_ERROR "qtbase_de.qm is missing: install qt6-translations-l10n")
+endif()
+set(KRATERFAHRT_WINDOWS_QT_TRANSLATIONS ${KRATERFAHRT_QTBASE_DE})
+
 set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
 set(copy_commands
     COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/fonts ${bin}/platforms ${bin}/imageformats ${bin}/styles
+            ${bin}/translations
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_QT_TRANSLATIONS} ${bin}/translations
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_RUNTIME} ${bin}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KRATERFAHRT_WINDOWS_FONTS} ${bin}/fonts)
 foreach(library ${KRATERFAHRT_WINDOWS_QT_LIBRARIES} Qt6::Test)

@@ -18,8 +18,8 @@ eventually() {
     for _ in $(seq 300); do "$@" && return 0; sleep 0.2; done
     return 1
 }
-installed_files=(Kraterfahrt.exe Qt6Widgets.dll platforms/qwindows.dll Mars.png Programmhilfe.pdf
-                 fonts/KaushanScript-Regular.otf Uninstall.exe)
+installed_files=(Kraterfahrt.exe Qt6Widgets.dll platforms/qwindows.dll Mars.png Programmhilfe.pdf ProgramHelp.pdf
+                 fonts/KaushanScript-Regular.otf translations/qtbase_de.qm Uninstall.exe)
 start_menu_entry() { find "$WINEPREFIX/drive_c" -path '*/Start Menu/Programs/Kraterfahrt/Kraterfahrt.lnk' | head -n1; }
 all_installed() {
     local file
@@ -70,7 +70,9 @@ chmod +x "$launcher"
 # and the verdicts' sounds (a full-scale sample is 32767).
 flights() {
     local lang level
-    for lang in C.UTF-8 de_DE.UTF-8; do
+    # Windows has no C locale: Wine gives a program started under it
+    # English. The game speaks the language of the desktop it runs on.
+    for lang in de_DE.UTF-8 en_US.UTF-8; do
         (cd "$elsewhere" && LANG=$lang LC_ALL=$lang QT_QPA_PLATFORM=xcb \
             KRATERFAHRT_PROGRAM="$launcher" KRATERFAHRT_RUN_DIR="$program_dir" \
             "$top/build/tests/tst_e2e" touchdownVerdictIsShown) || { echo "e2e: the flight under $lang"; return 1; }

@@ -43,7 +43,9 @@ void dispatch(const Handler& handler)
     } catch (const std::exception& error) {
         Application()->HandleException(error);
     } catch (...) {
-        Application()->HandleException(std::runtime_error("Unbekannter Fehler"));
+        //: An error box, for a fault that says nothing of itself.
+        Application()->HandleException(
+            std::runtime_error(QCoreApplication::translate("vcl", "Unbekannter Fehler").toStdString()));
     }
 }
 

@@ -30,8 +30,10 @@ bool TCheckBox::setLayoutProperty(const QString& key, const LayoutValue& value, 
         setText(value.toString());
     else if (key == u"Checked")
         setChecked(value.toBool());
+    // A check box's click is its change of state, however it came: a mouse,
+    // Space, or assistive technology's toggle action, which clicks nothing.
     else if (key == u"OnClick")
-        connect(this, &QCheckBox::clicked, this, eventHandler(value, handlers));
+        connect(this, &QCheckBox::toggled, this, eventHandler(value, handlers));
     else
         return Control::setLayoutProperty(key, value, handlers);
     return true;

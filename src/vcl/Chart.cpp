@@ -18,6 +18,9 @@ constexpr int marginTop = 24;
 constexpr int marginBottom = 22;
 // The curves keep clear of the frame, so a line at a scale's end shows.
 constexpr int inset = 3;
+// A legend entry: a stroke of the line, then its name, then a gap.
+constexpr int legendStroke = 20;
+constexpr int legendGap = 14;
 
 // A step of 1, 2 or 5 times a power of ten that cuts the span into at most
 // `parts` pieces.
@@ -197,11 +200,11 @@ void TChart::drawLegend(QPainter& p, const QRect& area) const
         if (name.isEmpty())
             return;
         p.setPen(QPen(toQColor(color), 2, style));
-        p.drawLine(x, y + fm.height() / 2, x + 16, y + fm.height() / 2);
-        x += 20;
+        p.drawLine(x, y + fm.height() / 2, x + legendStroke - 4, y + fm.height() / 2);
+        x += legendStroke;
         p.setPen(toQColor(clSilver));
         p.drawText(QRect(x, y, fm.horizontalAdvance(name) + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
-        x += fm.horizontalAdvance(name) + 14;
+        x += fm.horizontalAdvance(name) + legendGap;
     };
     for (const Series& s : m_series)
         entry(s.color, s.name, Qt::SolidLine);
@@ -209,6 +212,23 @@ void TChart::drawLegend(QPainter& p, const QRect& area) const
         entry(m_level.color, m_level.name, Qt::DashLine);
     for (const Marker& m : m_markers)
         entry(m.color, m.name, Qt::DotLine);
+}
+
+int TChart::legendWidth() const
+{
+    const QFontMetrics fm(font());
+    QStringList names;
+    for (const Series& s : m_series)
+        names << s.name;
+    if (m_level.color != clNone)
+        names << m_level.name;
+    for (const Marker& m : m_markers)
+        names << m.name;
+    int width = 0;
+    for (const QString& name : std::as_const(names))
+        if (!name.isEmpty())
+            width += legendStroke + fm.horizontalAdvance(name) + legendGap;
+    return width > 0 ? width - legendGap : 0;
 }
 
 void TChart::paintEvent(QPaintEvent*)

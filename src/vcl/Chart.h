@@ -32,6 +32,8 @@ public:
 
     // Where the curves are drawn, in logical pixels.
     QRect plotArea() const;
+    // How wide the legend above the plot is drawn: it has the plot's width.
+    int legendWidth() const;
     // The pixel of a value at a time on one scale; for Own, of series n.
     QPointF toPixel(Scale scale, double time, double value, int series = -1) const;
     double scaleMin(Scale scale) const { return m_axes[scale].min; }

@@ -24,7 +24,7 @@ namespace {
 // --- TForm
 
 TForm::TForm(QString className, QString layoutResource)
-    : m_className(std::move(className)), m_layoutResource(std::move(layoutResource))
+    : m_className(std::move(className)), m_layoutResource(std::move(layoutResource)), m_texts(m_className.toUtf8())
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     // Every window is held at one size, so there is nothing to maximize:
@@ -47,11 +47,11 @@ void TForm::create()
     created();
 }
 
-void TForm::applyProperties(Persistent& target, const LayoutObject& object)
+void TForm::applyProperties(QObject* element, Persistent& target, const LayoutObject& object)
 {
     for (const LayoutProperty& property : object.properties) {
         try {
-            if (!target.setLayoutProperty(property.key, property.value, *this))
+            if (!target.setLayoutProperty(property.key, m_texts.applied(element, target, property), *this))
                 layoutFailure(m_layoutResource, property.line,
                               QStringLiteral("%1 (%2) has no property %3")
                                   .arg(object.name, object.className, property.key));
@@ -71,7 +71,7 @@ void TForm::build(const LayoutObject& layout)
         layoutFailure(where, layout.line,
                       QStringLiteral("the window is a %1, not a %2").arg(m_className, layout.className));
     setObjectName(layout.name);
-    applyProperties(*this, layout);
+    applyProperties(this, *this, layout);
 
     QHash<QString, QObject*> byName;
     for (const LayoutObject& child : layout.children) {
@@ -83,7 +83,7 @@ void TForm::build(const LayoutObject& layout)
         if (!child.children.isEmpty())
             layoutFailure(where, child.line, QStringLiteral("%1 cannot hold elements").arg(child.name));
         object->setObjectName(child.name);
-        applyProperties(*dynamic_cast<Persistent*>(object), child);
+        applyProperties(object, *dynamic_cast<Persistent*>(object), child);
         byName.insert(child.name, object);
         m_elements << object;
     }
@@ -288,6 +288,15 @@ void TForm::windowStateSeen(bool confirmed)
         QMetaObject::invokeMethod(
             this, [this] { holdSize(); }, Qt::QueuedConnection);
     }
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        m_texts.retranslate(*this);
+        dispatch([this] { languageChanged(); });
+    }
+    QWidget::changeEvent(event);
 }
 
 void TForm::closeEvent(QCloseEvent* event)

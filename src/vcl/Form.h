@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Layout.h"
+#include "Translation.h"
 
 #include <QHash>
 #include <QList>
@@ -84,7 +85,11 @@ protected:
     // Runs once the layout is loaded and OnCreate has run: where a window
     // adds what lies beyond its layout (keys, read-outs for a screen reader).
     virtual void created() {}
+    // Runs when the application's language has changed, once the layout's
+    // texts have taken it: where a window gives the texts of its own anew.
+    virtual void languageChanged() {}
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -97,7 +102,7 @@ private:
     };
 
     void build(const LayoutObject& layout);
-    void applyProperties(Persistent& target, const LayoutObject& object);
+    void applyProperties(QObject* element, Persistent& target, const LayoutObject& object);
     void arrange();
     void holdSize();
     void windowStateSeen(bool confirmed);
@@ -108,6 +113,7 @@ private:
     QHash<QString, Handler> m_handlers;
     QList<QString> m_boundHandlers;
     QList<QObject*> m_elements;
+    LayoutTexts m_texts;
     Handler m_onCreate;
     bool m_doubleBuffered = false;
     QSize m_layoutSize{0, 0};  // outer

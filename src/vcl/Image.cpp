@@ -3,6 +3,7 @@
 #include "PictureFiles.h"
 #include "Pixels.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -56,10 +57,15 @@ TImage::TImage(QWidget* parent) : Control<QWidget>(parent) {}
 
 TImage::~TImage() = default;
 
+void TImage::setBuiltInPicture(const QString& name)
+{
+    setPicture(QStringLiteral(":/pictures/") + name, Origin::BuiltIn);
+}
+
 bool TImage::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
     if (key == u"Picture") {
-        setPicture(QStringLiteral(":/pictures/") + value.toString(), Origin::BuiltIn);
+        setBuiltInPicture(value.toString());
     } else if (key == u"Center") {
         m_center = value.toBool();
     } else if (key == u"AutoSize") {
@@ -107,7 +113,8 @@ void TImage::setPicture(const QString& source, Origin origin)
         first = std::move(file.first);
     }
     if (size.isEmpty())  // a layout naming a picture the program lacks
-        throw pictureError(source, QStringLiteral("Das Programm enthält kein solches Bild."));
+        //: Why a picture cannot be shown: the program was built without it.
+        throw pictureError(source, QCoreApplication::translate("vcl", "Das Programm enthält kein solches Bild."));
     // A built-in companion is known to be whole; one beside a file is only
     // a candidate until it has been read.
     QString twice = doubleSizeName(source);

@@ -29,6 +29,8 @@ public:
     // the element is shown at more than one pixel per unit, and only used
     // when it loads and has twice the size and the same frames.
     void loadFromFile(const QString& fileName);
+    // Replaces the picture with one built into the program, by its name.
+    void setBuiltInPicture(const QString& name);
 
     bool hasPicture() const { return !m_size.isEmpty(); }
     QSize pictureSize() const { return m_size; }

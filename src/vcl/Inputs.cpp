@@ -55,7 +55,11 @@ TComboBox::TComboBox(QWidget* parent) : Control<QComboBox>(parent)
 
 bool TComboBox::setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers)
 {
-    if (key == u"Items.Strings") {
+    if (key == u"Items.Strings" && count() == value.items.size()) {
+        // The same items in another language: the choice stays.
+        for (int i = 0; i < count(); ++i)
+            setItemText(i, value.items[i]);
+    } else if (key == u"Items.Strings") {
         clear();
         addItems(value.items);
         setCurrentIndex(-1);

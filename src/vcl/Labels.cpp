@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -40,6 +41,19 @@ bool TCustomLabel::setLayoutProperty(const QString& key, const LayoutValue& valu
 
 void TCustomLabel::setCaption(const QString& caption)
 {
+    m_context = nullptr;
+    showCaption(caption);
+}
+
+void TCustomLabel::setTranslatedCaption(const char* context, const QString& source)
+{
+    m_context = context;
+    m_source = source;
+    showCaption(QCoreApplication::translate(context, source.toUtf8().constData()));
+}
+
+void TCustomLabel::showCaption(const QString& caption)
+{
     if (caption == text())
         return;
     setText(caption);
@@ -68,6 +82,8 @@ void TCustomLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange)
         fitToText();
+    if (event->type() == QEvent::LanguageChange && m_context)
+        showCaption(QCoreApplication::translate(m_context, m_source.toUtf8().constData()));
     QLabel::changeEvent(event);
 }
 

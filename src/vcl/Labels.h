@@ -21,6 +21,11 @@ public:
 
     QString caption() const { return text(); }
     void setCaption(const QString& caption);
+    // Shows a text of the program's own: `source` untranslated, as tr() in
+    // the class `context` finds it (a string that lives as long as the
+    // program). It is shown anew in every new language, until another
+    // caption replaces it.
+    void setTranslatedCaption(const char* context, const QString& source);
     // A label whose every new text is presented to assistive technology as
     // a notification (layout: Announce).
     bool announces() const { return m_announce; }
@@ -30,7 +35,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void showCaption(const QString& caption);
     void fitToText();
+    const char* m_context = nullptr;
+    QString m_source;
     bool m_autoSize = true;
     bool m_announce = false;
     bool m_fitPending = false;

@@ -1,5 +1,7 @@
 #include "Layout.h"
 
+#include <algorithm>
+
 namespace vcl {
 
 namespace {
@@ -152,6 +154,20 @@ private:
 LayoutObject parseLayout(const QString& text)
 {
     return Parser(text).parseRoot();
+}
+
+bool isTextProperty(const QString& key)
+{
+    static const QStringList keys = {
+        QStringLiteral("Caption"),      QStringLiteral("Items.Strings"), QStringLiteral("AccessibleName"),
+        QStringLiteral("HighLampText"), QStringLiteral("LowLampText"),   QStringLiteral("TimeTitle"),
+    };
+    return keys.contains(key);
+}
+
+bool isTranslatable(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
 }
 
 int LayoutValue::toInt() const

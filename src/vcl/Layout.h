@@ -59,6 +59,13 @@ struct LayoutObject {
 
 LayoutObject parseLayout(const QString& text);
 
+// Whether a property holds text that the player reads or hears (a caption,
+// a list's items, an accessible name): the window translates it in its
+// class's context. The layouts' texts are German.
+bool isTextProperty(const QString& key);
+// Whether a text is words to translate at all: "0%" or "" are not.
+bool isTranslatable(const QString& text);
+
 using Handler = std::function<void()>;
 
 // Runs an event handler behind the one boundary that reports any exception

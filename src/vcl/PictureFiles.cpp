@@ -2,6 +2,7 @@
 
 #include "Pixels.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -73,11 +74,22 @@ QImage readPicture(const QString& fileName)
 
 namespace {
 
-const QString notFound = QStringLiteral("Die Datei wurde nicht gefunden.");
-const QString notAFile = QStringLiteral("Unter diesem Namen liegt keine gewöhnliche Datei.");
-const QString noPermission = QStringLiteral("Die Datei darf nicht gelesen werden.");
-const QString tooLarge = QStringLiteral("Das Bild ist zu groß, um angezeigt zu werden.");
-const QString notAPicture = QStringLiteral("Die Datei ist kein gültiges PNG- oder GIF-Bild.");
+// The reasons an error box gives, in the language of the moment.
+//: Why a picture file cannot be loaded (the second sentence of an error box).
+const char* const notFound = QT_TRANSLATE_NOOP("vcl", "Die Datei wurde nicht gefunden.");
+//: Why a picture file cannot be loaded: the name is a directory, a pipe or a device.
+const char* const notAFile = QT_TRANSLATE_NOOP("vcl", "Unter diesem Namen liegt keine gewöhnliche Datei.");
+//: Why a picture file cannot be loaded.
+const char* const noPermission = QT_TRANSLATE_NOOP("vcl", "Die Datei darf nicht gelesen werden.");
+//: Why a picture file cannot be loaded.
+const char* const tooLarge = QT_TRANSLATE_NOOP("vcl", "Das Bild ist zu groß, um angezeigt zu werden.");
+//: Why a picture file cannot be loaded.
+const char* const notAPicture = QT_TRANSLATE_NOOP("vcl", "Die Datei ist kein gültiges PNG- oder GIF-Bild.");
+
+QString reason(const char* text)
+{
+    return QCoreApplication::translate("vcl", text);
+}
 
 #ifdef Q_OS_UNIX
 QString openFailure(int error)
@@ -85,10 +97,10 @@ QString openFailure(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return notFound;
+        return reason(notFound);
     case EACCES:
     case EPERM:
-        return noPermission;
+        return reason(noPermission);
     default:
         return QString::fromLocal8Bit(std::strerror(error)) + u'.';
     }
@@ -104,7 +116,7 @@ void openRegularFile(QFile& file, const QString& fileName)
     if (fileName.startsWith(u':')) {  // built into the program: no pipe can hide there
         file.setFileName(fileName);
         if (!file.open(QIODevice::ReadOnly))
-            throw pictureError(fileName, notFound);
+            throw pictureError(fileName, reason(notFound));
         return;
     }
 #ifdef Q_OS_UNIX
@@ -113,13 +125,13 @@ void openRegularFile(QFile& file, const QString& fileName)
     if (::stat(path.constData(), &status) != 0)
         throw pictureError(fileName, openFailure(errno));
     if (!S_ISREG(status.st_mode))
-        throw pictureError(fileName, notAFile);
+        throw pictureError(fileName, reason(notAFile));
     const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw pictureError(fileName, openFailure(errno));
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        throw pictureError(fileName, notAFile);
+        throw pictureError(fileName, reason(notAFile));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -128,12 +140,12 @@ void openRegularFile(QFile& file, const QString& fileName)
 #else
     const QFileInfo info(fileName);
     if (!info.exists())
-        throw pictureError(fileName, notFound);
+        throw pictureError(fileName, reason(notFound));
     if (!info.isFile())
-        throw pictureError(fileName, notAFile);
+        throw pictureError(fileName, reason(notAFile));
     file.setFileName(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw pictureError(fileName, info.isReadable() ? file.errorString() : noPermission);
+        throw pictureError(fileName, info.isReadable() ? file.errorString() : reason(noPermission));
 #endif
 }
 
@@ -141,8 +153,10 @@ void openRegularFile(QFile& file, const QString& fileName)
 
 std::runtime_error pictureError(const QString& fileName, const QString& reason)
 {
-    return std::runtime_error(
-        QStringLiteral("Das Bild „%1“ kann nicht geladen werden. %2").arg(fileName, reason).toStdString());
+    //: An error box: %1 is the picture's file name, %2 the reason.
+    return std::runtime_error(QCoreApplication::translate("vcl", "Das Bild „%1“ kann nicht geladen werden. %2")
+                                  .arg(fileName, reason)
+                                  .toStdString());
 }
 
 PictureFile readPictureFile(const QString& fileName)
@@ -151,7 +165,7 @@ PictureFile readPictureFile(const QString& fileName)
     openRegularFile(file, fileName);
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
     if (format != "png" && format != "gif")
-        throw pictureError(fileName, notAPicture);
+        throw pictureError(fileName, reason(notAPicture));
     // Told the format, Qt goes straight to its reader; left to guess, it
     // would load every image plugin installed to ask each about the file.
     QImageReader reader(&file, format);
@@ -160,18 +174,18 @@ PictureFile readPictureFile(const QString& fileName)
     if (reader.canRead())
         picture.size = reader.size();
     if (picture.size.isEmpty())
-        throw pictureError(fileName, notAPicture);
+        throw pictureError(fileName, reason(notAPicture));
     // Shown, every picture takes four bytes a pixel, however small its
     // decoded form. Checked here so that the reason can be told: over its
     // own limit, Qt's reader fails as if the file were damaged.
     const qint64 shownBytes = qint64(picture.size.width()) * picture.size.height() * 4;
     const int limitMegabytes = QImageReader::allocationLimit();
     if (limitMegabytes > 0 && shownBytes > qint64(limitMegabytes) * 1024 * 1024)
-        throw pictureError(fileName, tooLarge);
+        throw pictureError(fileName, reason(tooLarge));
     picture.frameCount = std::max(reader.imageCount(), 1);
     picture.first = reader.read();
     if (picture.first.isNull())
-        throw pictureError(fileName, notAPicture);
+        throw pictureError(fileName, reason(notAPicture));
     return picture;
 }
 

@@ -3,14 +3,32 @@
 # a private session bus with the accessibility bus, speaking through
 # speech-dispatcher into a voice that makes no sound, and what it says read
 # back from its debug log. Run it under dbus-run-session:
-#   orca_landing.sh <game> <run directory> <work directory>
+#   orca_landing.sh <game> <run directory> <work directory> [en]
+# In English (en, on an American desktop) the descent is not flown by ear:
+# the console's "win" ends it once the first call-out is heard, which is
+# all that English adds and a tenth of the time.
 set -u
-game=$1 rundir=$2 work=$3
+game=$1 rundir=$2 work=$3 language=${4:-de}
 rm -rf "$work" && mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
+# What the game says, in the words and numbers of the desktop's language.
+declare -A say
+if [ "$language" = en ]; then
+    export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en
+    say=([menu]="Main menu" [quit]="Quit" [start]="Start simulation" [help]="Help" [bodies]="Celestial body"
+         [moon]="Moon" [window]="Mars landing simulation" [throttle]="Throttle 0.%s" [full]="Throttle 1.0"
+         [command]="Command" [enter]="Enter" [accepted]="Command accepted!" [verdict]="The lander "
+         [safe]="The lander landed safely." [mark]="Altitude: 40,000 m")
+else
+    export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
+    say=([menu]="Hauptmenü" [quit]="Beenden" [start]="Starten" [help]="Hilfe" [bodies]="Himmelskörper"
+         [moon]="Mond" [window]="Mars-landungssimulation" [throttle]="Schub 0,%s" [full]="Schub 1,0"
+         [command]="Kommando" [enter]="Eingabe" [accepted]="Kommando akzeptiert!" [verdict]="Die Raumfähre ist"
+         [safe]="Die Raumfähre ist sicher gelandet.")
+fi
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 log=$work/orca.log
 pids=()
 cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; }
@@ -112,7 +130,7 @@ for i in $(seq 300); do grep -aq "ORCA: Starting registry" "$log" && break; slee
 grep -aq "ORCA: Starting registry" "$log" || fail "Orca spoke its start but did not start to read events"
 start_game() { (cd "$rundir" && exec "$game") >> "$work/game.out" 2>&1 & game_pid=$!; pids+=($game_pid); }
 start_game
-if ! listen "Hauptmenü" 30; then
+if ! listen "${say[menu]}" 30; then
     # Seen once on a busy machine: the game ran, and the screen reader
     # never learnt of it. What the accessibility bus knew, then once more.
     echo "the game was not heard within 30 s; the accessibility bus knew:"
@@ -123,64 +141,77 @@ if ! listen "Hauptmenü" 30; then
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null
     start_game
-    hear "Hauptmenü" 60
+    hear "${say[menu]}" 60
 fi
 # The first key waits until Orca has followed the window's first focus.
 for i in $(seq 200); do
-    grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" && break
+    grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]" "$log" && break
     sleep 0.1
 done
-grep -aq "locusOfFocus from .* to \[push button | Beenden\]" "$log" ||
-    fail "Orca did not follow the main menu's first focus to Beenden"
+grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]" "$log" ||
+    fail "Orca did not follow the main menu's first focus to ${say[quit]}"
 # And until a key reaches Orca through the game, as each key later must:
 # a harmless one (Shift), whose name Orca echoes once it has it.
 echoed=
 for i in 1 2 3 4 5; do
     since_now; xdotool key Shift_L
-    listen "Umschalt\|Shift" 5 && echoed=1 && break
+    listen "Umschalt\|[Ss]hift" 5 && echoed=1 && break
     echo "Orca did not echo Shift, try $i"
 done
 [ -n "$echoed" ] || fail "no key reached Orca through the game: Shift was never echoed"
 
 # Down the tab chain to the body list, then Down twice: Mond, then Mars.
-press Tab "Starten"
-press Tab "Hilfe"
-press Tab "Himmelskörper"
-press Down "Mond"
+press Tab "${say[start]}"
+press Tab "${say[help]}"
+press Tab "${say[bodies]}"
+press Down "${say[moon]}"
 press Down "Mars"
-press shift+Tab "Hilfe"
-press shift+Tab "Starten"
-press space "Mars-landungssimulation"
+press shift+Tab "${say[help]}"
+press shift+Tab "${say[start]}"
+press space "${say[window]}"
 
 # Throttle 1,0: half the engine, so that a late key costs little speed.
-for s in 2 3 4 5 6 7 8 9; do press plus "Schub 0,$s"; done
-press plus "Schub 1,0"
+# shellcheck disable=SC2059
+for s in 2 3 4 5 6 7 8 9; do press plus "$(printf "${say[throttle]}" $s)"; done
+press plus "${say[full]}"
 press s "Start"
 
-# The descent, by ear: tests/orca_pilot.py.
 start=$SECONDS
-/usr/bin/python3 -u "$(dirname "$0")/orca_pilot.py" "$log" || fail "the pilot did not land"
+if [ "$language" = en ]; then
+    # The first call-out, then everything the A key says.
+    hear "${say[mark]}" 60
+    press a "Altitude: [0-9,]*\.[0-9][0-9] m, Speed: [0-9,]*\.[0-9][0-9] m/s, Fuel: [0-9,]* l, Time: [0-9,]*\.[0-9] s"
+    command=win
+else
+    # The descent, by ear: tests/orca_pilot.py.
+    /usr/bin/python3 -u "$(dirname "$0")/orca_pilot.py" "$log" || fail "the pilot did not land"
+    command=fuel
+fi
 
 # While the parachute brings it down, the console by keyboard: the body
 # picture is the window's last tab stop. "fuel" leaves the descent as it is.
 since_now; xdotool key shift+Tab; hear "Mars" 30
-press space "Kommando"
+press space "${say[command]}"
 # Typed only once the console's input has the focus: the window opens
 # while the flight window still takes keys.
 focused=
 for i in $(seq 300); do
-    tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | Kommando\]" && focused=1 && break
+    tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | ${say[command]}\]" && focused=1 && break
     sleep 0.1
 done
 [ -n "$focused" ] || fail "the console's input did not get the focus"
-xdotool type --delay 100 fuel
-press Tab "Eingabe"
-press space "Kommando akzeptiert!"
+xdotool type --delay 100 $command
+press Tab "${say[enter]}"
+press space "${say[accepted]}"
 
 # The verdict, whichever it is: a crash ends the test at once.
-hear "Die Raumfähre ist" 150
-spoken | grep -a "Die Raumfähre ist sicher gelandet." > /dev/null || fail "the landing was not safe"
+hear "${say[verdict]}" 150
+spoken | grep -a "${say[safe]}" > /dev/null || fail "the landing was not safe"
 echo "flight took $((SECONDS - start)) s"
+if [ "$language" = en ]; then
+    echo "landed safely in English; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"
+    exit 0
+fi
 # The call-outs: whole metres, where the A key says hundredths.
 callouts=$(grep -a "SPEECH OUTPUT:" "$log" | grep -ao "Höhe: [0-9.]* m\.'" | tr -d "'." | sed 's/Höhe: //' | tr '\n' ' ')
 echo "altitude call-outs heard: $callouts"

@@ -1,4 +1,4 @@
-// The built program, played through real X input, shows a touchdown's true outcome, survives a missing picture, hands its help to the desktop's opener and quits cleanly.
+// The built program, played through real X input, shows a touchdown's true outcome, survives a missing picture, hands its help to the desktop's opener and quits cleanly; in the desktop's language, German or English.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "Sprache.h"
 #include "Unit1.h"
 #include "testsupport.h"
 #include "vcl/Graphics.h"
@@ -127,7 +128,13 @@ private:
     QString waitForMeldung(const QString& window, const QString& expected);
     QString quitGame(const QString& menu);
     QString artefact(const QString& what) const;
+    // The game's words in the desktop's language.
+    QString words(const QString& german, const char* english) const
+    {
+        return m_english ? QString::fromUtf8(english) : german;
+    }
 
+    bool m_english = false;
     QString m_program;
     QString m_runDir;
     QFont m_meldungFont;
@@ -149,6 +156,7 @@ void E2eTest::initTestCase()
     // a monospaced face makes a message's width tell which message it is.
     m_meldungFont = vcl::makeFont(QStringLiteral("Fixedsys"), 27, true);
     QVERIFY2(QFontInfo(m_meldungFont).fixedPitch(), qPrintable(QFontInfo(m_meldungFont).family()));
+    m_english = sprache::ausSystem(QLocale::system().uiLanguages()) == sprache::Sprache::Englisch;
 }
 
 void E2eTest::cleanup()
@@ -333,11 +341,13 @@ void E2eTest::touchdownVerdictIsShown_data()
     QTest::addColumn<QString>("verdict");
 
     // "height" drops the craft to the ground at its full descent speed.
-    QTest::newRow("height at 1000 m/s with thruster on crashes") << QStringLiteral("height") << true << meldungAbsturz;
+    QTest::newRow("height at 1000 m/s with thruster on crashes")
+        << QStringLiteral("height") << true << words(meldungAbsturz, "The lander crashed.");
     // "win" stops the craft on the ground; the next step's touchdown comes
     // at one step of gravity, far below the 15 m/s limit. A running thruster
     // would lift it off again.
-    QTest::newRow("win from standstill with thruster off lands") << QStringLiteral("win") << false << meldungSicher;
+    QTest::newRow("win from standstill with thruster off lands")
+        << QStringLiteral("win") << false << words(meldungSicher, "The lander landed safely.");
 }
 
 void E2eTest::touchdownVerdictIsShown()
@@ -347,15 +357,16 @@ void E2eTest::touchdownVerdictIsShown()
     QFETCH(QString, verdict);
 
     QCOMPARE(startGame(m_runDir, QProcessEnvironment::systemEnvironment()), QString());
-    const QString menu = waitForWindow(QStringLiteral("^Hauptmenü$"));
+    const QString menu = waitForWindow(words(QStringLiteral("^Hauptmenü$"), "^Main menu$"));
     QVERIFY2(!menu.isEmpty(), "no main menu");
     QCOMPARE(choose(menu, QStringLiteral("Mars")), QString());
     QCOMPARE(click(menu, placed("Unit3", "Button2").center()), QString());
 
-    const QString simulation = waitForWindow(QStringLiteral("^Mars-landungssimulation$"));
+    const QString simulation =
+        waitForWindow(words(QStringLiteral("^Mars-landungssimulation$"), "^Mars landing simulation$"));
     QVERIFY2(!simulation.isEmpty(), "no Mars simulation window");
     // Before the flight the greeting shows; this also proves the measurement.
-    if (const QString error = waitForMeldung(simulation, meldungGlueck); !error.isEmpty())
+    if (const QString error = waitForMeldung(simulation, words(meldungGlueck, "Good luck!")); !error.isEmpty())
         QFAIL(qPrintable(error));
 
     QCOMPARE(click(simulation, placed("Unit1", "startKnopf").center()), QString());
@@ -364,7 +375,7 @@ void E2eTest::touchdownVerdictIsShown()
         QCOMPARE(click(simulation, QPoint(box.left() + 7, box.center().y())), QString());
     QCOMPARE(click(simulation, placed("Unit1", "PlanetAnzeige").center()), QString());
 
-    const QString konsole = waitForWindow(QStringLiteral("^Konsole$"));
+    const QString konsole = waitForWindow(words(QStringLiteral("^Konsole$"), "^Console$"));
     QVERIFY2(!konsole.isEmpty(), "the body picture did not open the console");
     QCOMPARE(click(konsole, placed("Unit2", "KonsoleEingabe").center()), QString());
     QCOMPARE(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("60"), command}), QString());
@@ -381,7 +392,7 @@ void E2eTest::missingPictureIsReportedAndPlayGoesOn()
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
     QCOMPARE(startGame(empty.path(), QProcessEnvironment::systemEnvironment()), QString());
-    const QString menu = waitForWindow(QStringLiteral("^Hauptmenü$"));
+    const QString menu = waitForWindow(words(QStringLiteral("^Hauptmenü$"), "^Main menu$"));
     QVERIFY2(!menu.isEmpty(), "no main menu");
     QCOMPARE(choose(menu, QStringLiteral("Mars")), QString());
 
@@ -447,7 +458,7 @@ void E2eTest::helpOpensWithTheDesktopsPdfHandler()
         environment.remove(QString::fromLatin1(name));
 
     QCOMPARE(startGame(m_runDir, environment), QString());
-    const QString menu = waitForWindow(QStringLiteral("^Hauptmenü$"));
+    const QString menu = waitForWindow(words(QStringLiteral("^Hauptmenü$"), "^Main menu$"));
     QVERIFY2(!menu.isEmpty(), "no main menu");
     QCOMPARE(click(menu, placed("Unit3", "Button3").center()), QString());
 
@@ -460,7 +471,8 @@ void E2eTest::helpOpensWithTheDesktopsPdfHandler()
     const QString opened = QString::fromLocal8Bit(file.readAll()).trimmed();
     QVERIFY2(QFileInfo(opened).isAbsolute(), qPrintable(opened));
     QCOMPARE(QFileInfo(opened).canonicalFilePath(),
-             QFileInfo(QDir(m_runDir).absoluteFilePath(QStringLiteral("Programmhilfe.pdf"))).canonicalFilePath());
+             QFileInfo(QDir(m_runDir).absoluteFilePath(words(QStringLiteral("Programmhilfe.pdf"), "ProgramHelp.pdf")))
+                 .canonicalFilePath());
 
     QCOMPARE(quitGame(menu), QString());
 }

@@ -31,7 +31,7 @@ metainfo=$prefix/$datadir/metainfo/$app_id.metainfo.xml
 
 [ -x "$launcher" ] || fail "launcher $launcher missing or not executable"
 [ -x "$program" ] || fail "program $program missing or not executable"
-for name in $(pictures body) Programmhilfe.pdf; do
+for name in $(pictures body) Programmhilfe.pdf ProgramHelp.pdf; do
     expect_file "$data_dir/$name"
 done
 for page in "$prefix/$mandir/man6/kraterfahrt.6.gz" "$prefix/$mandir/de/man6/kraterfahrt.6.gz"; do

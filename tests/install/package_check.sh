@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package passes lintian, pulls in the fonts, the document opener and Qt, carries everything an install
-# does, and, unpacked, plays from any directory: its launcher finds the body pictures without an error box.
+# The Debian package passes lintian, pulls in the fonts, the document opener, Qt and its catalogues, carries
+# everything an install does, and, unpacked, plays from any directory: its launcher finds the body pictures without
+# an error box, and it plays in English too.
 #   package_check.sh <cpack> <build-dir> <app-id>
 # The pictures to find are the build's own list, <build-dir>/pictures.txt.
 set -euo pipefail
@@ -26,10 +27,11 @@ lintian --fail-on error,warning --display-level '>=warning' "$deb" || fail "lint
 
 depends=$(dpkg-deb -f "$deb" Depends)
 # The faces the windows name (the font table's packages) are looked up at
-# run time, the help opens through xdg-open, and Qt comes from dpkg-shlibdeps.
+# run time, the help opens through xdg-open, Qt's German texts come from its
+# catalogues, and Qt comes from dpkg-shlibdeps.
 font_packages=$(grep -v '^#' "$(dirname "$0")/../../src/fonts.txt" | cut -f3 | sort -u)
 [ -n "$font_packages" ] || fail "no font packages in the font table"
-for package in $font_packages xdg-utils libqt6core6 libqt6gui6 libqt6widgets6; do
+for package in $font_packages xdg-utils qt6-translations-l10n libqt6core6 libqt6gui6 libqt6widgets6; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "Section is $(dpkg-deb -f "$deb" Section)"
@@ -41,7 +43,7 @@ for path in ./usr/games/kraterfahrt ./usr/lib/games/kraterfahrt/Kraterfahrt \
     ./usr/share/metainfo/$app_id.metainfo.xml \
     ./usr/share/man/man6/kraterfahrt.6.gz ./usr/share/man/de/man6/kraterfahrt.6.gz \
     ./usr/share/doc/kraterfahrt/copyright ./usr/share/doc/kraterfahrt/changelog.gz \
-    ./usr/share/games/kraterfahrt/Programmhilfe.pdf; do
+    ./usr/share/games/kraterfahrt/Programmhilfe.pdf ./usr/share/games/kraterfahrt/ProgramHelp.pdf; do
     grep -qxF "$path" <<<"$contents" || fail "package lacks $path"
 done
 for name in $(pictures body); do
@@ -114,10 +116,27 @@ if kill -0 "$game" 2>/dev/null; then
 fi
 exit "$status"
 PLAY
+# In English, the catalogue built into the program names the main menu.
+cat >"$out/english.sh" <<'ENGLISH'
+set -u
+cd "$2"
+LANGUAGE=en "$1" &
+game=$!
+for _ in $(seq 100); do
+    menu=$(xdotool search --onlyvisible --name '^Main menu$' 2>/dev/null | head -n 1)
+    [ -z "$menu" ] || break
+    sleep 0.2
+done
+kill "$game" 2>/dev/null
+[ -n "$menu" ] || { echo "FAIL: no English main menu"; exit 1; }
+ENGLISH
 mkdir "$out/elsewhere"
-DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$out/play.sh" "$root/usr/games/kraterfahrt" "$out/elsewhere" "$wm_class" \
+# A settings store of its own: no language chosen by whoever runs this.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/session-bus QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$out/config
+LANGUAGE=de xvfb-run -a -s "-screen 0 1280x1024x24" bash "$out/play.sh" "$root/usr/games/kraterfahrt" "$out/elsewhere" "$wm_class" \
     || fail "the unpacked package does not play from another directory"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$out/english.sh" "$root/usr/games/kraterfahrt" "$out/elsewhere" \
+    || fail "the unpacked package does not play in English"
 
 if [ "$failures" -gt 0 ]; then
     echo "Depends: $depends"

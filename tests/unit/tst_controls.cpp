@@ -1,11 +1,18 @@
 // Bars clamp a position outside their range to the nearest end and draw
-// where they stand; labels size themselves to their text.
+// where they stand; labels size themselves to their text; a button's or a
+// check box's click runs however it is worked.
 #include "vcl/Application.h"
 #include "vcl/Bars.h"
+#include "vcl/Buttons.h"
 #include "vcl/Labels.h"
 #include "vcl/Graphics.h"
+#include "vcl/Layout.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QtTest>
+
+#include <functional>
 
 #include <climits>
 
@@ -18,6 +25,8 @@ private slots:
     void progressBarClamps();
     void progressBarShowsItsPosition();
     void labelSizesToItsText();
+    void clickRunsHoweverWorked_data();
+    void clickRunsHoweverWorked();
 
 private:
     vcl::TApplication m_app;
@@ -113,3 +122,67 @@ void TestControls::labelSizesToItsText()
 
 QTEST_MAIN(TestControls)
 #include "tst_controls.moc"
+
+namespace {
+
+// Knows one handler, the one the test counts with.
+struct OneHandler : vcl::HandlerResolver {
+    std::function<void()> handler;
+    vcl::Handler resolveHandler(const QString&) override { return handler; }
+};
+
+}  // namespace
+
+void TestControls::clickRunsHoweverWorked_data()
+{
+    QTest::addColumn<bool>("checkBox");
+    QTest::addColumn<QString>("way");
+    for (bool checkBox : {false, true}) {
+        const char* control = checkBox ? "check box" : "button";
+        for (const char* way : {"mouse", "Space", "accessibility action"})
+            QTest::addRow("%s, %s", control, way) << checkBox << QString::fromLatin1(way);
+    }
+}
+
+// What a mouse does, a keyboard and assistive technology do too: a check
+// box's toggle action clicks nothing, so its OnClick must follow its state.
+void TestControls::clickRunsHoweverWorked()
+{
+    QFETCH(bool, checkBox);
+    QFETCH(QString, way);
+    QWidget window;
+    window.resize(200, 100);
+    vcl::TButton button(&window);
+    vcl::TCheckBox box(&window);
+    QAbstractButton* control = checkBox ? static_cast<QAbstractButton*>(&box) : &button;
+    int clicks = 0;
+    OneHandler handlers;
+    handlers.handler = [&clicks] { ++clicks; };
+    vcl::LayoutValue value;
+    value.kind = vcl::LayoutValue::Kind::Identifier;
+    value.text = QStringLiteral("Click");
+    QVERIFY(checkBox ? box.setLayoutProperty(QStringLiteral("OnClick"), value, handlers)
+                     : button.setLayoutProperty(QStringLiteral("OnClick"), value, handlers));
+    control->setGeometry(10, 10, 120, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    control->setFocus();
+
+    for (int n = 1; n <= 2; ++n) {
+        if (way == u"mouse") {
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, 12));
+        } else if (way == u"Space") {
+            QTest::keyClick(control, Qt::Key_Space);
+        } else {
+            QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(control)->actionInterface();
+            QVERIFY(actions);
+            const QString action =
+                checkBox ? QAccessibleActionInterface::toggleAction() : QAccessibleActionInterface::pressAction();
+            QVERIFY2(actions->actionNames().contains(action), qPrintable(actions->actionNames().join(u' ')));
+            actions->doAction(action);
+        }
+        QTRY_COMPARE(clicks, n);
+        if (checkBox)
+            QCOMPARE(box.isChecked(), n % 2 == 1);
+    }
+}

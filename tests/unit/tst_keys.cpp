@@ -4,6 +4,7 @@
 // both manual pages list every key.
 #include "Ansager.h"
 #include "Flugtasten.h"
+#include "Sprache.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 
@@ -203,21 +204,27 @@ void TestKeys::overviewOpensOnF1()
 void TestKeys::documentsListEveryKey_data()
 {
     QTest::addColumn<QString>("path");
-    // %1 the key, %2 what it does.
+    // %1 the key, %2 what it does, in the document's language.
     QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("english");
     QTest::newRow("help") << QStringLiteral(KRATERFAHRT_SOURCE_DIR "/data/Programmhilfe.md")
-                          << QStringLiteral("| **%1** | %2 |");
+                          << QStringLiteral("| **%1** | %2 |") << false;
     QTest::newRow("German manual page") << QStringLiteral(KRATERFAHRT_SOURCE_DIR "/data/man/kraterfahrt.de.6")
-                                        << QStringLiteral(".TP\n.B %1\n%2\n");
-    // In English: the key, then its own words.
+                                        << QStringLiteral(".TP\n.B %1\n%2\n") << false;
+    QTest::newRow("English help") << QStringLiteral(KRATERFAHRT_SOURCE_DIR "/data/ProgramHelp.md")
+                                  << QStringLiteral("| **%1** | %2 |") << true;
     QTest::newRow("English manual page") << QStringLiteral(KRATERFAHRT_SOURCE_DIR "/data/man/kraterfahrt.6")
-                                         << QStringLiteral(".TP\n.B %1\n");
+                                         << QStringLiteral(".TP\n.B %1\n%2\n") << true;
 }
 
 void TestKeys::documentsListEveryKey()
 {
     QFETCH(QString, path);
     QFETCH(QString, entry);
+    QFETCH(bool, english);
+    // The keys are the same keys in every language; what they do is said in
+    // the game's words of that language.
+    sprache::einstellen(english ? sprache::Sprache::Englisch : sprache::Sprache::Deutsch);
     QFile file(path);
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
     QString text = QString::fromUtf8(file.readAll());
@@ -231,9 +238,10 @@ void TestKeys::documentsListEveryKey()
     for (const Flugtaste& taste : flugtasten()) {
         const QString expected = QString(entry)
                                      .replace(QStringLiteral("%1"), tastenname(taste))
-                                     .replace(QStringLiteral("%2"), taste.beschreibung);
+                                     .replace(QStringLiteral("%2"), beschreibung(taste));
         QVERIFY2(text.contains(expected), qPrintable(expected));
     }
+    sprache::einstellen(sprache::Sprache::Deutsch);
 }
 
 void TestKeys::bodyPictureByKeyboard_data()

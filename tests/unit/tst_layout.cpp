@@ -136,7 +136,13 @@ void TestLayout::gameWindows()
     QCOMPARE(Form1->caption(), QStringLiteral("Kraterfahrtssimulation"));
     QCOMPARE(Form2->caption(), QStringLiteral("Konsole"));
     QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
-    QCOMPARE(Form1->elements().size(), 27);
+    // The described 27 elements, then the two read-outs of the other ways
+    // to play, hidden in the free flight.
+    QCOMPARE(Form1->elements().size(), 29);
+    QCOMPARE(Form1->elements()[26], Form1->Timer2);
+    QCOMPARE(Form1->elements()[27], Form1->ausgabeVorhersage);
+    QCOMPARE(Form1->elements()[28], Form1->ausgabeGrenze);
+    QVERIFY(Form1->ausgabeVorhersage->isHidden() && Form1->ausgabeGrenze->isHidden());
     QCOMPARE(Form3->PlanetenAuswahl->count(), 7);
     QCOMPARE(Form3->PlanetenAuswahl->currentIndex(), -1);
     QVERIFY(Form1->Timer2->enabled());

@@ -143,7 +143,7 @@ void TestReport::opensAfterThePassAndNotBefore()
              vcl::FormatFloat(musterTreibstoff, Form1->treibstoff) + QStringLiteral(" l"));
     QCOMPARE(Form4->Kennzahlen->cell(TForm4::Note, 1), QStringLiteral("–"));
     // The window holds its size.
-    QCOMPARE(Form4->size(), QSize(720, 600));
+    QCOMPARE(Form4->size(), QSize(720, 640));
 }
 
 void TestReport::keepsTheOldFlightUntilTheNextLanding()

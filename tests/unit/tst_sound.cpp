@@ -1,12 +1,16 @@
 // The sound watches the flight: each sound plays at its moment and no other,
 // the engine follows the throttle, mute silences everything and is
 // remembered, and a damaged settings store still leaves the sound on.
+#include "listening.h"
 #include "testsupport.h"
 
 #include "Settings.h"
 #include "Sound.h"
 #include "vcl/os/ScreenReader.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,7 +49,7 @@ bool istEffekt(const std::vector<std::int16_t>& samples, Effekt effekt, std::siz
     if (samples.size() < soll.size() || soll.size() < ab + Synth::rate / 10)
         return false;
     for (std::size_t i = ab; i < soll.size(); ++i)
-        if (std::abs(samples[i] - std::lround(std::clamp(soll[i], -1.0f, 1.0f) * 32000)) > 2)
+        if (std::abs(samples[i] - std::lround(soll[i] * Synth::voll)) > 2)
             return false;
     return true;
 }
@@ -108,9 +112,15 @@ private slots:
     void fireballAfterACrashOnly();
     void muteSilencesAndIsRemembered();
     void keysAndMenuBoxAgree();
+    void menuBoxMutesHoweverWorked_data();
+    void menuBoxMutesHoweverWorked();
     void damagedStoreLeavesSoundOn_data();
     void damagedStoreLeavesSoundOn();
-    void descentToneFollowsSpeedAndGround();
+    void descentToneFollowsSpeed();
+    void descentToneInterval_data();
+    void descentToneInterval();
+    void helpGivesTheDescentTone_data();
+    void helpGivesTheDescentTone();
     void descentToneFollowsScreenReader();
 
 private:
@@ -293,6 +303,43 @@ void TestSound::keysAndMenuBoxAgree()
     QVERIFY(!m_sound->sinkton());
 }
 
+void TestSound::menuBoxMutesHoweverWorked_data()
+{
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("Mausklick") << QStringLiteral("Maus");
+    QTest::newRow("Leertaste") << QStringLiteral("Leertaste");
+    QTest::newRow("Bedienungshilfe") << QStringLiteral("Bedienungshilfe");
+}
+
+// However the pilot works the box, the sound follows it: a screen reader's
+// toggle action ticks it without a click.
+void TestSound::menuBoxMutesHoweverWorked()
+{
+    QFETCH(QString, weg);
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    Form3->TonBox->setFocus();
+    fliegen(40000, 500, 10000, 20);
+    for (bool stumm : {true, false}) {
+        if (weg == u"Maus") {
+            QTest::mouseClick(Form3->TonBox, Qt::LeftButton, {}, QPoint(8, Form3->TonBox->height() / 2));
+        } else if (weg == u"Leertaste") {
+            QTest::keyClick(Form3->TonBox, Qt::Key_Space);
+        } else {
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Form3->TonBox);
+            QVERIFY(box && box->actionInterface());
+            box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QCOMPARE(Form3->TonBox->isChecked(), !stumm);
+        QCOMPARE(m_sound->stumm(), stumm);
+        schritt();
+        // Faded out, or back, within a tenth of a second.
+        hoeren(m_sound->synth(), 0.1);
+        QCOMPARE(pegel(hoeren(m_sound->synth(), 0.1)) > 0.05, !stumm);
+    }
+    Form1->Timer1->setEnabled(false);
+}
+
 void TestSound::damagedStoreLeavesSoundOn_data()
 {
     QTest::addColumn<QByteArray>("inhalt");
@@ -330,7 +377,7 @@ void TestSound::damagedStoreLeavesSoundOn()
     QCOMPARE(m_sound->stumm(), !stumm);
 }
 
-void TestSound::descentToneFollowsSpeedAndGround()
+void TestSound::descentToneFollowsSpeed()
 {
     m_sound->setSinkton(true);
     double tonVorher = 0;
@@ -346,30 +393,73 @@ void TestSound::descentToneFollowsSpeedAndGround()
         tonVorher = ton;
         hoeren(m_sound->synth(), 0.5);
     }
+}
 
-    // Beeps: count the onsets in 1.5 s of flight, step by step.
-    auto piepse = [this](double hoehe) {
-        fliegen(hoehe, 5, 10000, 0);
-        int anzahl = 0;
-        bool an = false;
-        for (int i = 0; i < 15; ++i) {
-            schritt();
-            Form1->hoehe = hoehe;
-            // In blocks of 5 ms: a beep is loud, the gap between two silent.
-            const auto samples = hoeren(m_sound->synth(), 0.1);
-            for (std::size_t b = 0; b + 110 <= samples.size(); b += 110) {
-                const bool laut = pegel({samples.begin() + b, samples.begin() + b + 110}) > 0.05;
-                anzahl += laut && !an;
-                an = laut;
-            }
+void TestSound::descentToneInterval_data()
+{
+    listening::descentToneRows();
+    QTest::newRow("200 m") << 200.0 << 0.177;
+}
+
+// The beeps as a pilot hears them, step after step of a flight held at
+// one height.
+void TestSound::descentToneInterval()
+{
+    QFETCH(double, hoehe);
+    QFETCH(double, soll);
+    m_sound->setSinkton(true);
+    lander::Flugschritt flug;
+    flug.fliegt = true;
+    flug.nachher.hoehe = hoehe;
+    flug.nachher.velocity = 5;
+    std::vector<std::int16_t> samples;
+    for (int i = 0; i < int(std::ceil(3.3 * soll / 0.1)) + 1; ++i) {
+        m_sound->nachSchritt(flug);
+        const auto schritt = hoeren(m_sound->synth(), 0.1);
+        samples.insert(samples.end(), schritt.begin(), schritt.end());
+    }
+    std::size_t beeps = 0;
+    const double ist = listening::beepInterval(samples, Synth::rate, &beeps);
+    QVERIFY2(beeps >= 3, qPrintable(QStringLiteral("%1 beeps").arg(beeps)));
+    QVERIFY2(std::abs(ist - soll) < 0.02 * soll + 0.004,
+             qPrintable(QStringLiteral("a beep every %1 s at %2 m, not %3 s").arg(ist).arg(hoehe).arg(soll)));
+}
+
+void TestSound::helpGivesTheDescentTone_data()
+{
+    QTest::addColumn<QString>("einheit");
+    QTest::newRow("Abstand der Pieptöne") << QStringLiteral("km");
+    QTest::newRow("Tonhöhe") << QStringLiteral("m/s");
+}
+
+// The help's tables are what the tone does, row by row.
+void TestSound::helpGivesTheDescentTone()
+{
+    QFETCH(QString, einheit);
+    QFile hilfe(QStringLiteral(KRATERFAHRT_SOURCE_DIR "/data/Programmhilfe.md"));
+    QVERIFY(hilfe.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(hilfe.readAll());
+    auto zahl = [](QString s) { return s.replace(u',', u'.').toDouble(); };
+    int zeilen = 0;
+    if (einheit == u"km") {
+        static const QRegularExpression zeile(QStringLiteral("^\\| (\\d+) km \\| ([\\d,]+) s \\| ([\\d,]+) \\|$"),
+                                              QRegularExpression::MultilineOption);
+        for (const auto& m : zeile.globalMatch(text)) {
+            const double periode = sound::tonPeriode(zahl(m.captured(1)) * 1000);
+            QVERIFY2(std::abs(zahl(m.captured(2)) - periode) <= 0.0051, qPrintable(m.captured(0)));
+            QVERIFY2(std::abs(zahl(m.captured(3)) - 1 / periode) <= 0.051, qPrintable(m.captured(0)));
+            ++zeilen;
         }
-        Form1->Timer1->setEnabled(false);
-        hoeren(m_sound->synth(), 0.5);
-        return anzahl;
-    };
-    const int hoch = piepse(45000);
-    const int tief = piepse(200);
-    QVERIFY2(hoch >= 1 && tief > 2 * hoch, qPrintable(QStringLiteral("%1 hoch, %2 tief").arg(hoch).arg(tief)));
+    } else {
+        static const QRegularExpression zeile(QStringLiteral("^\\| (steigend|(\\d+) m/s) \\| (\\d+) Hz \\|$"),
+                                              QRegularExpression::MultilineOption);
+        for (const auto& m : zeile.globalMatch(text)) {
+            const double velocity = m.captured(2).isEmpty() ? -1 : zahl(m.captured(2));
+            QVERIFY2(std::abs(zahl(m.captured(3)) - sound::tonHoehe(velocity)) <= 0.51, qPrintable(m.captured(0)));
+            ++zeilen;
+        }
+    }
+    QVERIFY2(zeilen >= 5, qPrintable(QStringLiteral("%1 rows").arg(zeilen)));
 }
 
 void TestSound::descentToneFollowsScreenReader()

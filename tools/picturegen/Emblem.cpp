@@ -46,7 +46,7 @@ void drawArcText(QPainter& p, const QString& text, QPointF centre, qreal radius,
 
 }  // namespace
 
-QImage paintEmblem(const Fonts& fonts, int scale)
+QImage paintEmblem(const Fonts& fonts, int scale, const QString& mission)
 {
     QImage img = blankImage(250 * scale, 250 * scale);
     QPainter p(&img);
@@ -101,7 +101,7 @@ QImage paintEmblem(const Fonts& fonts, int scale)
     const QFont font = boldFont(fonts.sans, 18);
     p.setPen(QColor(0xf6, 0xe6, 0xb0));
     drawArcText(p, QStringLiteral("KRATERFAHRT"), c, 101, false, font);
-    drawArcText(p, QStringLiteral("MONDLANDUNG"), c, 101, true, font);
+    drawArcText(p, mission, c, 101, true, font);
     p.setPen(Qt::NoPen);
     p.setBrush(goldHi);
     p.drawPath(starShape(QPointF(23.5, 125), 7, 3, 5));

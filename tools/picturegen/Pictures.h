@@ -19,7 +19,8 @@ QImage paintBody(std::string_view file, int scale);
 // picture): geometry in the picture's own units, noise and stars sampled
 // at the finer pitch, never one pixel repeated.
 QImage paintRingedPlanet(int scale);
-QImage paintEmblem(const Fonts& fonts, int scale);
+// The mission patch, its lower arc in the game's language.
+QImage paintEmblem(const Fonts& fonts, int scale, const QString& mission);
 QImage paintLogo(const Fonts& fonts, int scale);
 
 // Drawn at 256 px; every other size paints the same shapes through a scale,

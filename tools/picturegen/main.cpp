@@ -89,7 +89,10 @@ std::vector<Picture> pictureTable()
     std::vector<Picture> rest = {
         {"fireball.gif", Output::Gif, [](const Request& r) { return paintFireball(r.scale); }, fire},
         {"planet.png", Output::Png, [](const Request& r) { return one(paintRingedPlanet(r.scale)); }},
-        {"emblem.pixels", Output::Pixels, [](const Request& r) { return one(paintEmblem(r.fonts, r.scale)); }},
+        {"emblem.pixels", Output::Pixels,
+         [](const Request& r) { return one(paintEmblem(r.fonts, r.scale, QStringLiteral("MONDLANDUNG"))); }},
+        {"emblem-en.pixels", Output::Pixels,
+         [](const Request& r) { return one(paintEmblem(r.fonts, r.scale, QStringLiteral("MOON LANDING"))); }},
         // The window's own icon, small: it is set before the first frame,
         // and at 256 px it alone would hold a quarter megabyte of pixels.
         {"windowicon.pixels", Output::Pixels, [](const Request& r) { return one(paintIcon(64 * r.scale)); }},

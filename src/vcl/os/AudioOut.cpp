@@ -3,48 +3,14 @@
 #include "AudioSink.h"
 #include "Module.h"
 
-#include <QIODevice>
+#include <QElapsedTimer>
 #include <QLibrary>
 #include <QThread>
 #include <QTimer>
 
+#include <vector>
+
 namespace vcl {
-
-namespace {
-
-// How long the output plays silence before it sleeps: the game quiet in
-// its menu costs no wake-ups of the sound system.
-constexpr int quietMilliseconds = 1500;
-
-// The stream Qt pulls from: each read asks the renderer.
-class Feed : public QIODevice {
-public:
-    Feed(int rate, AudioOut::Render render) : m_rate(rate), m_render(std::move(render)) {}
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_rate / 5 * 2 + QIODevice::bytesAvailable(); }
-    long quietFrames = 0;
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override
-    {
-        const int frames = int(maxSize / 2);
-        if (frames <= 0)
-            return 0;
-        if (m_render(reinterpret_cast<std::int16_t*>(data), frames))
-            quietFrames = 0;
-        else
-            quietFrames += frames;
-        return qint64(frames) * 2;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    int m_rate;
-    AudioOut::Render m_render;
-};
-
-}  // namespace
 
 struct AudioOut::Impl : QObject {
     AudioOut* owner;
@@ -54,21 +20,25 @@ struct AudioOut::Impl : QObject {
     // These live on the thread.
     QLibrary module;
     AudioSink* sink = nullptr;
-    Feed* feed = nullptr;
-    QTimer* quiet = nullptr;
+    QTimer* pump = nullptr;
+    std::vector<std::int16_t> period;
+    long quietFrames = 0;
     bool failed = false;
+
+    int frames(int milliseconds) const { return rate * milliseconds / 1000; }
 
     void wake()
     {
         if (failed)
             return;
-        if (!sink) {
-            open();
+        if (!sink && !open())
             return;
-        }
-        feed->quietFrames = 0;
+        quietFrames = 0;
         if (!sink->awake())
             sink->resume();
+        if (!pump->isActive())
+            pump->start();
+        fill();
     }
 
     AudioSink* loadSink()
@@ -79,35 +49,69 @@ struct AudioOut::Impl : QObject {
         return factory ? factory() : nullptr;
     }
 
-    void open()
+    bool open()
     {
         sink = loadSink();
-        feed = new Feed(rate, render);
-        feed->open(QIODevice::ReadOnly);
-        if (!sink || !sink->start(rate, feed)) {
+        if (!sink || !sink->start(rate, frames(bufferMilliseconds))) {
             failed = true;
             delete sink;
             sink = nullptr;
-            return;
+            return false;
         }
         owner->m_opened = true;
-        quiet = new QTimer;
-        quiet->setTimerType(Qt::CoarseTimer);
-        quiet->setInterval(500);
-        QObject::connect(quiet, &QTimer::timeout, quiet, [this] {
-            if (sink->awake() && feed->quietFrames > long(rate) * quietMilliseconds / 1000) {
-                owner->m_asleep = true;
-                sink->suspend();
-            }
-        });
-        quiet->start();
+        period.assign(std::size_t(frames(periodMilliseconds)), 0);
+        pump = new QTimer;
+        pump->setTimerType(Qt::PreciseTimer);
+        pump->setInterval(periodMilliseconds);
+        QObject::connect(pump, &QTimer::timeout, pump, [this] { fill(); });
+        return true;
+    }
+
+    // Tops the stream up, a period at a time, each rendered only now: what
+    // the game changed a moment ago is in the next period.
+    void fill()
+    {
+        const int n = int(period.size());
+        for (int free = sink->framesFree(); free >= n; free -= n) {
+            if (render(period.data(), n))
+                quietFrames = 0;
+            else
+                quietFrames += n;
+            sink->write(period.data(), n);
+        }
+        if (quietFrames > frames(quietMilliseconds)) {
+            pump->stop();
+            owner->m_asleep = true;
+            sink->suspend();
+        }
+    }
+
+    // The sound playing now ends in a short fade, which then passes through
+    // the stream's buffer and the server's before the stream goes: a stream
+    // stopped while it plays ends in a click.
+    void fadeAndDrain()
+    {
+        pump->stop();
+        const int fade = frames(fadeMilliseconds);
+        std::vector<std::int16_t> tail(std::size_t(fade + frames(bufferMilliseconds) + 4 * int(period.size())), 0);
+        render(tail.data(), fade);
+        fadeOut(tail.data(), fade);
+        QElapsedTimer waited;
+        waited.start();
+        for (std::size_t written = 0; written < tail.size() && waited.elapsed() < 6 * bufferMilliseconds;) {
+            const int n = std::min(sink->framesFree(), int(tail.size() - written));
+            sink->write(tail.data() + written, n);
+            written += std::size_t(n);
+            QThread::msleep(periodMilliseconds);
+        }
     }
 
     void shutdown()
     {
-        delete quiet;
+        if (sink && sink->awake())
+            fadeAndDrain();
+        delete pump;
         delete sink;
-        delete feed;
         QThread::currentThread()->quit();
     }
 };

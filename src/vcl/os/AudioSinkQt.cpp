@@ -3,15 +3,19 @@
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QIODevice>
 #include <QMediaDevices>
 
 #include <memory>
 
 namespace {
 
+// Pushed, not pulled: Qt's pull mode reads through the device's own 16 KiB
+// buffer, a third of a second at a time, and renders far ahead of what is
+// heard.
 class QtSink : public vcl::AudioSink {
 public:
-    bool start(int sampleRate, QIODevice* feed) override
+    bool start(int sampleRate, int bufferFrames) override
     {
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
@@ -21,10 +25,15 @@ public:
         format.setChannelCount(1);
         format.setSampleFormat(QAudioFormat::Int16);
         m_sink = std::make_unique<QAudioSink>(device, format);
-        // 80 ms: short enough that a sound follows its cause within a step.
-        m_sink->setBufferSize(sampleRate * 2 * 80 / 1000);
-        m_sink->start(feed);
-        return m_sink->error() == QAudio::NoError;
+        // The server's whole latency, its own part included.
+        m_sink->setBufferSize(qsizetype(bufferFrames) * 2);
+        m_stream = m_sink->start();
+        return m_stream && m_sink->error() == QAudio::NoError;
+    }
+    int framesFree() const override { return int(m_sink->bytesFree() / 2); }
+    void write(const std::int16_t* samples, int frames) override
+    {
+        m_stream->write(reinterpret_cast<const char*>(samples), qint64(frames) * 2);
     }
     bool awake() const override
     {
@@ -40,6 +49,7 @@ public:
 
 private:
     std::unique_ptr<QAudioSink> m_sink;
+    QIODevice* m_stream = nullptr;  // the sink's own
 };
 
 }  // namespace

@@ -1,0 +1,95 @@
+// The states the language tests put the game in, each by name: what the
+// windows show there is what they look at.
+#pragma once
+
+#include "testsupport.h"
+
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace testsupport {
+
+// What the game shows in each state the test puts it in.
+inline const std::map<QString, std::function<void()>>& scenes()
+{
+    // In the language of the moment, as the list names it.
+    auto flight = [](std::size_t body) {
+        return [body] {
+            testsupport::choose(anzeigename(katalog()[body]));
+            Form3->Button2Click();
+        };
+    };
+    static const auto touchdown = [](double velocity, const char* command) {
+        return [velocity, command] {
+            testsupport::choose(QStringLiteral("Mars"));
+            Form3->Button2Click();
+            Form2->konsoleBefehl = QString::fromLatin1(command);
+            Form1->hoehe = 0.1;
+            Form1->velocity = velocity;
+            Form1->startKnopfClick();
+            Form1->Timer1Timer();
+        };
+    };
+    auto console = [](const char* command) {
+        return [command] {
+            Form2->show();
+            Form2->KonsoleEingabe->setText(QString::fromLatin1(command));
+            Form2->Button1Click();
+        };
+    };
+    // A way to play chosen in the menu, then what is done in it.
+    auto way = [](Spielart art, std::function<void()> then) {
+        return [art, then] {
+            Form3->SpielartAuswahl->setCurrentIndex(int(art));
+            emit Form3->SpielartAuswahl->activated(int(art));
+            then();
+        };
+    };
+    static const std::map<QString, std::function<void()>> table = {
+        {"main menu", [] {}},
+        {"no body chosen", [] { Form3->Button2Click(); }},
+        {"flight on the first body", flight(0)},
+        {"flight on the last body", flight(katalog().size() - 1)},
+        {"parachute usable and deployed",
+         [] {
+             testsupport::choose(QStringLiteral("Mars"));
+             Form3->Button2Click();
+             Form1->velocity = 90;
+             Form1->Timer1Timer();
+             Form1->FallschirmKnopfClick();
+         }},
+        {"safe landing", touchdown(5, "")},
+        {"crash", touchdown(500, "")},
+        {"console's miracle", touchdown(500, "win")},
+        {"console accepts", console("fuel")},
+        {"console does not know", console("WIN")},
+        {"key overview",
+         [] {
+             testsupport::choose(QStringLiteral("Mars"));
+             Form3->Button2Click();
+             QVERIFY(QTest::qWaitForWindowActive(Form1));
+             QTest::keyClick(Form1->resetKnopf, Qt::Key_F1);
+         }},
+        {"training flight", way(Spielart::Uebung, flight(0))},
+        {"campaign's first stage", way(Spielart::Laufbahn, [] { Form3->Button2Click(); })},
+        {"daily challenge's report", way(Spielart::Tagesaufgabe,
+                                         [] {
+                                             Form3->Button2Click();
+                                             Form1->hoehe = 0.1;
+                                             Form1->velocity = 1;
+                                             Form1->startKnopfClick();
+                                             Form1->Timer1Timer();
+                                             Form1->Timer3Timer();
+                                         })},
+        {"report of a landing",
+         [] {
+             touchdown(5, "")();
+             Form1->Timer3Timer();
+         }},
+    };
+    return table;
+}
+
+}  // namespace testsupport
