@@ -69,6 +69,11 @@ void TCustomLabel::fitToText()
     m_fitPending = !isVisible();
     if (!m_fitPending)
         resize(textExtent(font(), text()));
+    else
+        // Sized as it is shown: Qt would otherwise lay the caption out as a
+        // paragraph first for a size of its own, half a millisecond for the
+        // menu's labels.
+        setAttribute(Qt::WA_Resized);
 }
 
 void TCustomLabel::showEvent(QShowEvent* event)
