@@ -10,9 +10,9 @@
 # a PulseAudio null sink of its own (tests/desktop/null_sink.sh), and through
 # PipeWire's where pipewire-pulse and wireplumber are installed
 # (bench/pipewire_sink.sh).
-# CLOCK_TICKS, TICK_ITERATIONS, CHALLENGE_DAYS, STARTUP_RUNS, IDLE_SECONDS,
-# IDLE_ROUNDS and LATENCY_ROUNDS override the defaults (600, 2000, 3650, 15,
-# 20, 3, 10). Exits non-zero when a
+# CLOCK_TICKS, TICK_ITERATIONS, CHALLENGE_DAYS, SEARCH_ROUNDS, STARTUP_RUNS,
+# IDLE_SECONDS, IDLE_ROUNDS and LATENCY_ROUNDS override the defaults (600,
+# 2000, 3650, 3, 15, 20, 3, 10). Exits non-zero when a
 # benchmark could not run or a goal was missed. Each benchmark prints its
 # goal beside its figure with PASS or FAIL, and exits 1 on a FAIL when run
 # by hand too.
@@ -75,6 +75,7 @@ run bench_clock "${CLOCK_TICKS:-600}" ansagen
 run bench_tick "${TICK_ITERATIONS:-2000}"
 run bench_record
 run bench_challenge "${CHALLENGE_DAYS:-3650}"
+run bench_search "${SEARCH_ROUNDS:-3}"
 run bench_prediction
 launcher=("$null_sink")
 run bench_latency "${LATENCY_ROUNDS:-10}"

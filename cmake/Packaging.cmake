@@ -119,7 +119,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KRATERFAHRT_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt libraries the program links; the faces the
-# windows name and the help's opener are only looked up at run time.
+# windows name, the help's opener and Qt's German texts are only looked up
+# at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Debian ships programs without their debugging symbols.
 set(CPACK_STRIP_FILES ON)

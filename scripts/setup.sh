@@ -16,7 +16,8 @@ done
 # which the first does not pull in) build the catalogues; Qt's own catalogues
 # give its dialogs the game's language. Qt's private headers reach the Wayland connection under Qt's platform
 # plugin (src/vcl/os/ActivationWayland.cpp) and switch on accessibility in the
-# tests; wayland-scanner makes the code of the activation protocol.
+# tests; wayland-scanner makes the code of the activation protocol. Qt's own
+# texts (file dialogs, message boxes) come in German from Qt's catalogues.
 packages=(
     build-essential cmake ninja-build pkg-config dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libgif-dev libfontconfig-dev qt6-multimedia-dev

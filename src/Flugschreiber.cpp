@@ -1,5 +1,6 @@
 #include "Flugschreiber.h"
 
+#include <QDateTime>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -16,7 +17,8 @@ Schrittbild Schrittbild::aus(const lander::Flugschritt& f)
             f.schritt.gebrannt,
             z.fallschirm,
             f.schritt.befehl != lander::Befehl::Keiner,
-            f.schritt.aufgesetzt};
+            f.schritt.aufgesetzt,
+            f.vorher};
 }
 
 void Flugschreiber::neu()
@@ -38,14 +40,15 @@ void Flugschreiber::neu()
 
 void Flugschreiber::schritt(const Schrittbild& bild)
 {
-    const Messpunkt punkt{bild.zeit,
-                          bild.hoehe,
-                          bild.velocity,
-                          bild.treibstoff,
-                          std::uint8_t(std::clamp(bild.schub, 0, 255)),
-                          bild.duese,
-                          bild.fallschirm};
-    m_vmax = m_zaehler == 0 ? bild.velocity : std::max(m_vmax, bild.velocity);
+    const auto schub = std::uint8_t(std::clamp(bild.schub, 0, 255));
+    // The real time of each step, to tell afterwards what was heard when.
+    const qint64 uhrzeit = QDateTime::currentMSecsSinceEpoch();
+    // What the player saw before the first step: where the record begins,
+    // a step's time before it.
+    if (m_zaehler == 0)
+        aufnehmen({bild.vorher.zeit, bild.vorher.hoehe, bild.vorher.velocity, bild.vorher.treibstoff, schub, false,
+                   bild.fallschirm, uhrzeit - qint64(lander::schrittDauer * 1000)},
+                  false);
     if (bild.duese) {
         m_verbraucht += lander::schubVerbrauch(bild.schub);
         if (!m_dueseZuvor)
@@ -63,14 +66,22 @@ void Flugschreiber::schritt(const Schrittbild& bild)
         // Lifted off again after a touchdown: not landed until the next one.
         m_gelandet = false;
     }
+    aufnehmen({bild.zeit, bild.hoehe, bild.velocity, bild.treibstoff, schub, bild.duese, bild.fallschirm, uhrzeit},
+              bild.gelandet);
+}
 
+void Flugschreiber::aufnehmen(const Messpunkt& punkt, bool behalten)
+{
+    if (m_zaehler == 0)
+        m_vmax = punkt.velocity;
+    m_vmax = std::max(m_vmax, punkt.velocity);
     // A touchdown is always kept, so the record ends where the flight did.
-    if (m_zaehler % m_abstand == 0 || bild.gelandet) {
+    if (m_zaehler % m_abstand == 0 || behalten) {
         if (m_punkte.size() == maxPunkte) {
-            std::size_t behalten = 0;
+            std::size_t behaltenBis = 0;
             for (std::size_t i = 0; i < m_punkte.size(); i += 2)
-                m_punkte[behalten++] = m_punkte[i];
-            m_punkte.resize(behalten);
+                m_punkte[behaltenBis++] = m_punkte[i];
+            m_punkte.resize(behaltenBis);
             m_abstand *= 2;
         }
         m_punkte.push_back(punkt);

@@ -11,7 +11,8 @@
 #include <optional>
 #include <vector>
 
-// One step as the step left it (after berechnen), in the lander's own units.
+// One step as the step left it (after berechnen), in the lander's own units;
+// the first of a flight is the lander as it was before its first step.
 struct Messpunkt {
     double zeit = 0;          // s
     double hoehe = 0;         // m
@@ -20,6 +21,7 @@ struct Messpunkt {
     std::uint8_t schub = 0;   // throttle position, 1 to 20
     bool duese = false;       // the thruster fired in this step
     bool fallschirm = false;  // parachute deployed at the end of the step
+    qint64 uhrzeit = 0;       // ms since the epoch when the step was computed
 };
 
 // What the lander looked like before a step, and what the step left behind:
@@ -31,6 +33,8 @@ struct Schrittbild {
     bool fallschirm;  // after the step
     bool befehl;      // a console command was carried out in the step
     bool gelandet;    // the step judged a touchdown
+    // The lander before the step: where the record of a flight begins.
+    lander::Zustand vorher{};
 
     // What a step of the flight window left.
     static Schrittbild aus(const lander::Flugschritt& schritt);
@@ -45,7 +49,7 @@ public:
 
     // Forgets the record; the next step starts a new one.
     void neu();
-    // Adds a step.
+    // Adds a step; the first after neu() adds the lander before it, too.
     void schritt(const Schrittbild& bild);
     // Called after each pass of the after-landing timer: true, once, when a
     // flight has landed since the last call, to be reported.
@@ -65,9 +69,12 @@ public:
     int zuendungen() const { return m_zuendungen; }
 
 private:
+    // Keeps the point if its turn has come, or if it must be kept.
+    void aufnehmen(const Messpunkt& punkt, bool behalten);
+
     std::vector<Messpunkt> m_punkte;
     std::size_t m_abstand = 1;
-    std::size_t m_zaehler = 0;  // steps since the start
+    std::size_t m_zaehler = 0;  // points since the start, kept or not
     bool m_konsole = false;
     bool m_gelandet = false;
     bool m_gemeldet = false;
@@ -77,7 +84,6 @@ private:
     double m_fallschirmZeit = 0;
     int m_zuendungen = 0;
     bool m_dueseZuvor = false;
-    std::optional<Messpunkt> m_letzter;
 };
 
 // How a finished flight went, in the report's words.

@@ -142,15 +142,19 @@ const std::vector<Flugtaste> tabelle = {
      QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Ton aus oder an")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
-         if (k.ton)
+         if (k.ton) {
              k.ton->setStumm(!k.ton->stumm());
+             k.sagen(k.ton->stumm() ? Flugtasten::tr("Ton aus") : Flugtasten::tr("Ton an"));
+         }
      }},
     {{QKeySequence(Qt::Key_V)},
      QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Sinkton an oder aus")),
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
-         if (k.ton)
+         if (k.ton) {
              k.ton->setSinkton(!k.ton->sinkton());
+             k.sagen(k.ton->sinkton() ? Flugtasten::tr("Sinkton an") : Flugtasten::tr("Sinkton aus"));
+         }
      }},
     {{QKeySequence(Qt::Key_B)},
      QString::fromUtf8(QT_TRANSLATE_NOOP("Flugtasten", "Flugbericht der letzten Landung zeigen")),
@@ -161,16 +165,17 @@ const std::vector<Flugtaste> tabelle = {
      [](TForm1&) -> QWidget* { return nullptr; },
      [](Flugtasten& k) {
          TForm1& f = k.form;
-         const QString name = QStringLiteral("Tastenuebersicht");
-         auto* box = f.findChild<QMessageBox*>(name);
-         if (!box) {
-             box = new Uebersicht(&f);
-             box->setObjectName(name);
-             box->setAttribute(Qt::WA_DeleteOnClose);
-         }
-         box->open();
-         box->raise();
-         box->activateWindow();
+         // A flight does not go on unheard while the player reads: it rests
+         // until the overview is closed.
+         const bool flog = f.Timer1->enabled();
+         if (flog)
+             f.abbrechenKnopf->click();
+         QMessageBox* box = tastenuebersichtZeigen(f);
+         if (flog)
+             QObject::connect(box, &QDialog::finished, &f, [&f] {
+                 if (!f.Timer1->enabled())
+                     f.startKnopf->click();
+             });
      }},
 };
 
@@ -184,6 +189,36 @@ const std::vector<Flugtaste>& flugtasten()
 QString beschreibung(const Flugtaste& taste)
 {
     return Flugtasten::tr(taste.beschreibung.toUtf8().constData());
+}
+
+QMessageBox* tastenuebersichtZeigen(QWidget& fenster)
+{
+    const QString name = QStringLiteral("Tastenuebersicht");
+    auto* box = fenster.findChild<QMessageBox*>(name);
+    if (!box) {
+        box = new Uebersicht(&fenster);
+        box->setObjectName(name);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // Escape closes it, as Ok does, and the keys go back to the window.
+        box->setEscapeButton(QMessageBox::Ok);
+        QObject::connect(box, &QDialog::finished, &fenster, [&fenster] { fenster.activateWindow(); });
+    }
+    box->open();
+    box->raise();
+    box->activateWindow();
+    return box;
+}
+
+Menuetasten::Menuetasten(QWidget& menue) : QObject(&menue)
+{
+    auto taste = [&menue, this](Qt::Key key, std::function<void()> aktion) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &menue);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, this, [aktion] { vcl::dispatch(aktion); });
+    };
+    taste(Qt::Key_F1, [&menue] { tastenuebersichtZeigen(menue); });
+    taste(Qt::Key_B, [this] { emit berichtGewuenscht(); });
 }
 
 QString tastenname(const Flugtaste& taste)

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 class TForm1;
 class Flugtasten;
@@ -65,3 +66,19 @@ signals:
     // B: the player asks for the last landing's report.
     void berichtGewuenscht();
 };
+
+// The main menu's keys: F1 shows the same overview, B the report.
+class Menuetasten : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Menuetasten(QWidget& menue);
+
+signals:
+    // B: the player asks for the last landing's report.
+    void berichtGewuenscht();
+};
+
+// Shows the overview over the window (once, however often asked); it closes
+// with Ok or Escape.
+QMessageBox* tastenuebersichtZeigen(QWidget& fenster);

@@ -58,8 +58,10 @@ Spiel::Spiel(Teile teile)
         sprache::speichern(wahl);
         sprache::einstellen(sprache::fuer(wahl));
     });
-    // B shows the last report again.
-    connect(m_tasten, &Flugtasten::berichtGewuenscht, this, [] { flugbericht()->show(); });
+    // B shows the last report again, in the flight window or the menu, the
+    // keyboard on its figures.
+    connect(m_tasten, &Flugtasten::berichtGewuenscht, this, [] { flugbericht()->vorholen(); });
+    connect(new Menuetasten(*Form3), &Menuetasten::berichtGewuenscht, this, [] { flugbericht()->vorholen(); });
 }
 
 void Spiel::tonVerbinden(sound::Sound& ton)
@@ -109,6 +111,7 @@ void Spiel::nachLandepause()
         return;
     const Himmelskoerper* koerper = katalogNachSchwere(m_schreiber.g());
     const Wertung wertung = m_leitung->nachLandung(m_schreiber);
-    flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), wertung);
+    flugbericht()->berichten(m_schreiber, koerper ? koerper->name : QString(), wertung,
+                             koerper && koerper->fallschirmKnopf);
     emit berichtet();
 }

@@ -69,10 +69,10 @@ bool bewiesen(Tagesaufgabe& a)
     lander::Zustand start;
     start.g = a.koerper->g;
     start.startwerteLaden(a.regeln);
-    auto plan = probeflug::landung(start, a.regeln, a.koerper->fallschirmKnopf, aufgabeHoechstens);
-    if (!plan)
+    auto flug = pilot::landung(start, a.regeln, a.koerper->fallschirmKnopf, aufgabeHoechstens);
+    if (!flug)
         return false;
-    a.beweis = std::move(*plan);
+    a.beweis = std::move(flug->eingaben);
     return true;
 }
 

@@ -6,7 +6,7 @@
 
 #include "Katalog.h"
 #include "Lander.h"
-#include "Probeflug.h"
+#include "Pilot.h"
 
 #include <QDate>
 #include <QString>
@@ -20,7 +20,7 @@ struct Tagesaufgabe {
     const Himmelskoerper* koerper = nullptr;
     lander::Regeln regeln;
     // The flight that proves it landable, from the start values on.
-    probeflug::Flugplan beweis;
+    std::vector<pilot::Bedienung> beweis;
 };
 
 // The longest a challenge's test flight may take: each one can be landed

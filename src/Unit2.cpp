@@ -1,5 +1,9 @@
 #include "Unit2.h"
 
+#include <QGuiApplication>
+#include <QShortcut>
+#include <QWindow>
+
 #include <algorithm>
 
 TForm2* Form2 = nullptr;
@@ -12,6 +16,24 @@ TForm2::TForm2() : TForm(QStringLiteral("TForm2"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Button1"), Button1);
     handler(QStringLiteral("FormCreate"), &TForm2::FormCreate);
     handler(QStringLiteral("Button1Click"), &TForm2::Button1Click);
+}
+
+void TForm2::created()
+{
+    // Escape puts the console away, as it closes a dialog, and gives the keys
+    // back to the window the player came from; a pending command stays, as
+    // it does when the window is closed.
+    QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenster) {
+        if (fenster && fenster != windowHandle())
+            m_zuvor = fenster;
+    });
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    schliessen->setContext(Qt::WindowShortcut);
+    QObject::connect(schliessen, &QShortcut::activated, this, [this] {
+        close();
+        if (m_zuvor && m_zuvor->isVisible())
+            m_zuvor->requestActivate();
+    });
 }
 
 void TForm2::FormCreate()

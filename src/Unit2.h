@@ -7,7 +7,9 @@
 #include "vcl/Labels.h"
 #include "vcl/Image.h"
 
+#include <QPointer>
 #include <QStringView>
+#include <QWindow>
 
 #include <array>
 
@@ -33,6 +35,13 @@ public:
     // The one pending command, carried out and emptied by the next physics
     // step; empty when none is pending.
     QString konsoleBefehl;
+
+protected:
+    void created() override;
+
+private:
+    // The window the player was in before the console; Escape goes back.
+    QPointer<QWindow> m_zuvor;
 };
 
 extern TForm2* Form2;

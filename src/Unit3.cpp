@@ -1,6 +1,8 @@
 #include "Unit3.h"
 
-#include "vcl/os/Shell.h"
+#include "vcl/Accessible.h"
+
+#include <QCoreApplication>
 
 TForm3* Form3 = nullptr;
 
@@ -35,6 +37,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("SpeicherHinweis"), SpeicherHinweis);
     field(QStringLiteral("Sprachlabel"), Sprachlabel);
     field(QStringLiteral("SprachAuswahl"), SprachAuswahl);
+    field(QStringLiteral("ausgabeDokument"), ausgabeDokument);
 
     handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
     handler(QStringLiteral("Button1Click"), &TForm3::Button1Click);
@@ -86,17 +89,33 @@ void TForm3::Button2Click()
     Form1->startwerteLaden();
     ausgeben();
     Form1->fallschirmZuruecksetzen();
+    // Said too: from the flight window, where the player now is, when it
+    // opened.
+    vcl::announce(Form1->isVisible() ? static_cast<QWidget*>(Form1) : this, ProblemAusgabe->caption());
 }
 
 void TForm3::Button3Click()
 {
     //: The help document's file name, in the run directory: the English one is ProgramHelp.pdf.
-    vcl::ShellOpen(this, tr("Programmhilfe.pdf"));
+    const QString datei = tr("Programmhilfe.pdf");
+    dokumentMelden(datei, vcl::ShellOpen(this, datei));
 }
 
 void TForm3::Button4Click()
 {
-    vcl::ShellOpen(this, QStringLiteral("Programmablauf.pap"));
+    const QString datei = QStringLiteral("Programmablauf.pap");
+    dokumentMelden(datei, vcl::ShellOpen(this, datei));
+}
+
+void TForm3::dokumentMelden(const QString& datei, vcl::ShellResult ergebnis)
+{
+    QString meldung;
+    if (ergebnis == vcl::ShellResult::NoFile)
+        meldung = tr("Die Datei %1 fehlt.").arg(datei);
+    else if (ergebnis == vcl::ShellResult::NoApplication)
+        meldung = tr("Für %1 ist kein Programm eingerichtet.").arg(datei);
+    ausgabeDokument->setCaption(meldung);
+    vcl::announce(this, meldung);
 }
 
 void TForm3::PlanetenAuswahlChange()

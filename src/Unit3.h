@@ -9,6 +9,7 @@
 #include "vcl/Labels.h"
 #include "vcl/Image.h"
 #include "vcl/Timer.h"
+#include "vcl/os/Shell.h"
 
 #include <functional>
 
@@ -47,6 +48,8 @@ public:
     // The game's language: the desktop's, German or English, as listed.
     vcl::TLabel* Sprachlabel = nullptr;
     vcl::TComboBox* SprachAuswahl = nullptr;
+    // Why a document did not open, where the shell itself says nothing.
+    vcl::TLabel* ausgabeDokument = nullptr;
 
     void FormCreate();
     void Button1Click();
@@ -89,6 +92,8 @@ protected:
 private:
     // The simulation window named after the chosen body.
     void titelSetzen(const QString& text);
+    // Says, and shows, why the document cannot open, if it cannot.
+    void dokumentMelden(const QString& datei, vcl::ShellResult ergebnis);
     // The body whose picture the simulation window shows; none before one loads.
     const Himmelskoerper* m_angewandt = nullptr;
 };

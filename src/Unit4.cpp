@@ -3,18 +3,21 @@
 #include "Bestwerte.h"
 #include "Katalog.h"
 #include "Unit1.h"
+#include "vcl/Accessible.h"
 #include "vcl/Application.h"
 #include "vcl/Format.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
-#include <QGuiApplication>
-#include <QShortcut>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 
 TForm4* Form4 = nullptr;
@@ -65,6 +68,7 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("ausgabeSpielart"), ausgabeSpielart);
     field(QStringLiteral("ausgabeWeiter"), ausgabeWeiter);
     field(QStringLiteral("KopierenKnopf"), KopierenKnopf);
+    field(QStringLiteral("ausgabeDatei"), ausgabeDatei);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
@@ -89,6 +93,10 @@ void TForm4::FormCreate()
     kopieren->setContext(Qt::WindowShortcut);
     connect(kopieren, &QShortcut::activated, this, [this] { vcl::dispatch([this] { KopierenKnopfClick(); }); });
     fuellen();
+    // Escape closes the report, as it closes a dialog.
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    schliessen->setContext(Qt::WindowShortcut);
+    QObject::connect(schliessen, &QShortcut::activated, this, [this] { close(); });
 }
 
 void TForm4::languageChanged()
@@ -99,16 +107,41 @@ void TForm4::languageChanged()
     fuellen();
 }
 
-void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung)
+void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung, bool fallschirmDa)
 {
     m_flug = flug;
     m_koerper = koerper;
     m_wertung = wertung;
+    m_fallschirmDa = fallschirmDa;
     m_auswertung = auswerten(m_flug, wertung.grenze);
     m_neuerBestwert = bestwertMelden(koerper, m_auswertung, wertung.ablage);
+    ausgabeDatei->setCaption(QString());
     fuellen();
-    show();
+    // Keys meant for the flight or the menu must not land here: the player
+    // learns of the report and fetches it when ready.
+    QWidget* aktiv = QApplication::activeWindow();
+    if (dynamic_cast<vcl::TForm*>(aktiv) && aktiv != this) {
+        if (!isVisible()) {
+            setAttribute(Qt::WA_ShowWithoutActivating, true);
+            QWidget::show();
+            setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        vcl::announce(aktiv, aktiv == Form2 ? tr("Flugbericht bereit") : tr("Flugbericht bereit, B öffnet ihn"));
+    } else {
+        show();
+    }
     platzieren();
+}
+
+void TForm4::vorholen()
+{
+    if (QWidget* aktiv = QApplication::activeWindow(); aktiv && aktiv != this)
+        m_zurueck = aktiv;
+    show();
+    // The figures, from the first of this flight's.
+    Kennzahlen->setFocus(Qt::OtherFocusReason);
+    if (Kennzahlen->rowCount() > 0)
+        Kennzahlen->setCurrentIndex(Kennzahlen->model()->index(0, 1));
 }
 
 void TForm4::fuellen()
@@ -183,7 +216,7 @@ void TForm4::fuellen()
     const std::optional<Bestwert> best =
         gelandet && !m_wertung.ablage.isEmpty() ? bestwertLesen(m_koerper, m_wertung.ablage) : std::nullopt;
     // The figures' columns are about 110 px wide (Tahoma 11 px).
-    Kennzahlen->setTable({QString(), tr("Dieser Flug"), tr("Bestwert")}, gelandet ? Note + 1 : 0,
+    Kennzahlen->setTable({tr("Kennzahl"), tr("Dieser Flug"), tr("Bestwert")}, gelandet ? Note + 1 : 0,
                          [this, best, koerper](int row, int column) -> QString {
                              const Auswertung& a = m_auswertung;
                              static const char* const namen[] = {
@@ -229,6 +262,9 @@ void TForm4::fuellen()
                              case Verbraucht:
                                  return zahl(musterTreibstoff, a.verbraucht, "l");
                              case Fallschirmzeit:
+                                 // Where there is no parachute, there is no time on it.
+                                 if (!m_fallschirmDa && a.fallschirmZeit == 0)
+                                     return QStringLiteral("–");
                                  return zahl(musterZeit, a.fallschirmZeit, "s");
                              case Zuendungen:
                                  return QString::number(a.zuendungen);
@@ -264,6 +300,14 @@ void TForm4::fuellen()
     DatenKnopf->setEnabled(gelandet);
 }
 
+void TForm4::hideEvent(QHideEvent* event)
+{
+    TForm::hideEvent(event);
+    if (m_zurueck && m_zurueck->isVisible())
+        m_zurueck->activateWindow();
+    m_zurueck = nullptr;
+}
+
 void TForm4::platzieren()
 {
     // Beside the fireball and the verdict, not over them: right of where
@@ -294,15 +338,18 @@ bool TForm4::datenSpeichern(const QString& datei) const
     QSaveFile file(datei);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
-    //: The CSV file's header: seven column names, separated by commas, none with a comma of its own.
+    // The time of day of each step, to the millisecond: what else happened
+    // then (what was heard, say) can be put beside it.
+    //: The CSV file's header: eight column names, separated by commas, none with a comma of its own.
     QByteArray text =
-        tr("Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm").toUtf8() + '\n';
+        tr("Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm,Uhrzeit").toUtf8() + '\n';
     for (const Messpunkt& p : m_flug.punkte())
-        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+        text += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8\n")
                     .arg(csvZahl(p.zeit), csvZahl(p.hoehe), csvZahl(p.velocity), csvZahl(p.treibstoff))
                     .arg(p.schub)
                     .arg(int(p.duese))
                     .arg(int(p.fallschirm))
+                    .arg(QDateTime::fromMSecsSinceEpoch(p.uhrzeit).toString(QStringLiteral("HH:mm:ss.zzz")))
                     .toUtf8();
     return file.write(text) == text.size() && file.commit();
 }
@@ -314,9 +361,16 @@ void TForm4::BildKnopfClick()
     const QString datei =
         QFileDialog::getSaveFileName(this, tr("Diagramm speichern"), QDir(ort).filePath(tr("Flugbericht.png")),
                                      tr("PNG-Bild (*.png)"));
-    if (!datei.isEmpty() && !diagrammSpeichern(datei))
+    // The keys come back to the report, whether saved or not.
+    activateWindow();
+    if (datei.isEmpty())
+        return;
+    if (!diagrammSpeichern(datei))
         //: The file's name follows on the next line.
         QMessageBox::warning(this, caption(), tr("Das Diagramm ließ sich nicht speichern:") + u'\n' + datei);
+    else
+        //: %1 is the name of the file saved.
+        gespeichert(tr("Diagramm gespeichert: %1"), datei);
 }
 
 void TForm4::DatenKnopfClick()
@@ -326,9 +380,23 @@ void TForm4::DatenKnopfClick()
     const QString datei =
         QFileDialog::getSaveFileName(this, tr("Daten speichern"), QDir(ort).filePath(tr("Flugbericht.csv")),
                                      tr("CSV-Datei (*.csv)"));
-    if (!datei.isEmpty() && !datenSpeichern(datei))
+    // The keys come back to the report, whether saved or not.
+    activateWindow();
+    if (datei.isEmpty())
+        return;
+    if (!datenSpeichern(datei))
         //: The file's name follows on the next line.
         QMessageBox::warning(this, caption(), tr("Die Daten ließen sich nicht speichern:") + u'\n' + datei);
+    else
+        //: %1 is the name of the file saved.
+        gespeichert(tr("Daten gespeichert: %1"), datei);
+}
+
+void TForm4::gespeichert(const QString& meldung, const QString& datei)
+{
+    const QString text = meldung.arg(QFileInfo(datei).fileName());
+    ausgabeDatei->setCaption(text);
+    vcl::announce(this, text);
 }
 
 void TForm4::SchliessenKnopfClick()

@@ -11,6 +11,7 @@
 #include "vcl/Labels.h"
 #include "vcl/Grid.h"
 
+#include <QPointer>
 #include <functional>
 
 // How a flight counts by the way it was played, and what the report says
@@ -44,6 +45,8 @@ public:
     vcl::TButton* BildKnopf = nullptr;
     vcl::TButton* DatenKnopf = nullptr;
     vcl::TButton* SchliessenKnopf = nullptr;
+    // What was last saved, by name.
+    vcl::TLabel* ausgabeDatei = nullptr;
     vcl::TLabel* ausgabeSpielart = nullptr;
     vcl::TLabel* ausgabeWeiter = nullptr;
     vcl::TButton* KopierenKnopf = nullptr;
@@ -55,11 +58,18 @@ public:
     // Puts the result line on the clipboard (also Ctrl+C), where there is one.
     void KopierenKnopfClick();
 
-    // Takes a copy of a landed flight on the named body (empty: none chosen),
-    // keeps it as the body's best where it is one, fills the report and shows
-    // it. The copy stays until the next call, whatever the recorder does.
-    void berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung = {});
+    // Takes a copy of a landed flight on the named body (empty: none chosen;
+    // without a parachute where it has none), keeps it as the body's best
+    // where it is one, fills the report and shows it. The copy stays until
+    // the next call, whatever the recorder does. While another window of the
+    // game is active the report comes up behind it and leaves it the keys,
+    // and a screen reader is told it is there.
+    void berichten(const Flugschreiber& flug, const QString& koerper, const Wertung& wertung = {},
+                   bool fallschirmDa = true);
     const Wertung& wertung() const { return m_wertung; }
+    // Brings the report to the front, the keyboard on its figures; closed,
+    // it gives the keyboard back to the window it was fetched from.
+    void vorholen();
 
     const Flugschreiber& flug() const { return m_flug; }
     const Auswertung& auswertung() const { return m_auswertung; }
@@ -73,18 +83,22 @@ public:
     enum Zeile { Koerper, Landezeit, Aufsetzen, Hoechstens, Verbraucht, Uebrig, Fallschirmzeit, Zuendungen, Note };
 
 protected:
+    void hideEvent(QHideEvent* event) override;
     void languageChanged() override;
 
 private:
     void fuellen();
     void platzieren();
+    void gespeichert(const QString& meldung, const QString& datei);
 
     Flugschreiber m_flug;
     Auswertung m_auswertung;
     Wertung m_wertung;
     QString m_koerper;
+    bool m_fallschirmDa = true;
     bool m_neuerBestwert = false;
     bool m_platziert = false;
+    QPointer<QWidget> m_zurueck;
 };
 
 extern TForm4* Form4;

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Ansagen</name>
+    <message>
+        <source>Höhe: %1 m</source>
+        <translation>Altitude: %1 m</translation>
+    </message>
+    <message>
+        <source>%1 m, %2 m/s</source>
+        <translation>%1 m, %2 m/s</translation>
+    </message>
+    <message>
+        <source>Treibstoff: %1 %</source>
+        <translation>Fuel: %1 %</translation>
+    </message>
+    <message>
+        <source>Fallschirm nutzbar</source>
+        <translation>Parachute usable</translation>
+    </message>
+    <message>
+        <source>Unter 100 m/s</source>
+        <translation>Below 100 m/s</translation>
+    </message>
+    <message>
+        <source>Unter 15 m/s</source>
+        <translation>Below 15 m/s</translation>
+    </message>
+    <message>
+        <source>Über 15 m/s</source>
+        <translation>Above 15 m/s</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <source>%1 braucht einen Wert</source>
@@ -142,6 +173,22 @@ The way to play holds for this start only; chosen in the main menu, the game rem
     <message>
         <source>Vorhergesagte Aufsetzgeschwindigkeit ansagen (Übung)</source>
         <translation>Say the predicted touchdown speed (training)</translation>
+    </message>
+    <message>
+        <source>Ton aus</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>Ton an</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>Sinkton an</source>
+        <translation>Descent tone on</translation>
+    </message>
+    <message>
+        <source>Sinkton aus</source>
+        <translation>Descent tone off</translation>
     </message>
 </context>
 <context>
@@ -494,11 +541,6 @@ The way to play holds for this start only; chosen in the main menu, the game rem
         <translation>Fuel: %1 l</translation>
     </message>
     <message>
-        <source>Treibstoff: %1 %</source>
-        <extracomment>Called out to a screen reader as the fuel passes a mark: %1 is the per cent of a full tank.</extracomment>
-        <translation>Fuel: %1 %</translation>
-    </message>
-    <message>
         <source>Treibstoff: unbegrenzt</source>
         <translation>Fuel: unlimited</translation>
     </message>
@@ -670,6 +712,14 @@ Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: AccessibleName
         <source>English</source>
         <extracomment>Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
         <translation>English</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 fehlt.</source>
+        <translation>The file %1 is missing.</translation>
+    </message>
+    <message>
+        <source>Für %1 ist kein Programm eingerichtet.</source>
+        <translation>No program is set up for %1.</translation>
     </message>
 </context>
 <context>
@@ -845,11 +895,6 @@ The speed at the touchdown.</extracomment>
         <translation>no</translation>
     </message>
     <message>
-        <source>Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm</source>
-        <extracomment>The CSV file&apos;s header: seven column names, separated by commas, none with a comma of its own.</extracomment>
-        <translation>Time (s),Altitude (m),Speed (m/s),Fuel (l),Throttle,Engine,Parachute</translation>
-    </message>
-    <message>
         <source>Diagramm speichern</source>
         <extracomment>The file name the save dialog offers for the chart.</extracomment>
         <translation>Save chart</translation>
@@ -892,6 +937,33 @@ The speed at the touchdown.</extracomment>
     <message>
         <source>Flugbericht – %1</source>
         <translation>Flight report – %1</translation>
+    </message>
+    <message>
+        <source>Flugbericht bereit</source>
+        <translation>Flight report ready</translation>
+    </message>
+    <message>
+        <source>Flugbericht bereit, B öffnet ihn</source>
+        <translation>Flight report ready, B opens it</translation>
+    </message>
+    <message>
+        <source>Kennzahl</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Zeit (s),Höhe (m),Geschwindigkeit (m/s),Treibstoff (l),Schub,Düse,Fallschirm,Uhrzeit</source>
+        <extracomment>The CSV file&apos;s header: eight column names, separated by commas, none with a comma of its own.</extracomment>
+        <translation>Time (s),Altitude (m),Speed (m/s),Fuel (l),Throttle,Engine,Parachute,Time of day</translation>
+    </message>
+    <message>
+        <source>Diagramm gespeichert: %1</source>
+        <extracomment>%1 is the name of the file saved.</extracomment>
+        <translation>Chart saved: %1</translation>
+    </message>
+    <message>
+        <source>Daten gespeichert: %1</source>
+        <extracomment>%1 is the name of the file saved.</extracomment>
+        <translation>Data saved: %1</translation>
     </message>
 </context>
 <context>

@@ -72,5 +72,5 @@ foreach(plugin IN LISTS KRATERFAHRT_WINDOWS_QT_PLUGINS ITEMS platforms=Qt6::QOff
          COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${target}> ${bin}/${kind})
 endforeach()
 add_custom_target(windows_runtime ALL ${copy_commands}
-    COMMENT "Putting the DLLs, Qt plugins and fonts beside the programs"
+    COMMENT "Putting the DLLs, Qt plugins, translations and fonts beside the programs"
     VERBATIM)

@@ -11,6 +11,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -175,10 +178,20 @@ private:
 };
 
 // Qt's own drop-down list is named after its chosen item on Linux and leaves
-// the list's purpose to a label beside it, which ours does not have.
-class ComboBoxAccessible : public QAccessibleWidget {
+// the list's purpose to a label beside it, which ours does not have. Its
+// chosen item is its value, and its text: a screen reader reads a closed
+// list's value from its text, and its flat review shows that text where it
+// is drawn.
+class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ComboBoxAccessible(TComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
@@ -205,8 +218,60 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The chosen item's text, read only: no caret, no selection.
+    QString text(int start, int end) const override
+    {
+        const QString all = list()->currentText();
+        if (end < 0 || end > all.size())
+            end = int(all.size());
+        start = std::clamp(start, 0, end);
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString all = list()->currentText();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        const QFontMetrics metrics(list()->font());
+        const QRect field = textField();
+        const int left = field.left() + metrics.horizontalAdvance(all.left(offset));
+        const QRect rect(left, field.center().y() - metrics.height() / 2, metrics.horizontalAdvance(all.at(offset)),
+                         metrics.height());
+        return QRect(list()->mapToGlobal(rect.topLeft()), rect.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int i = 0; i < characterCount(); ++i)
+            if (characterRect(i).contains(point))
+                return i;
+        return -1;
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
 private:
     TComboBox* list() const { return static_cast<TComboBox*>(widget()); }
+    // Where the style draws the chosen item's text, in the list's pixels.
+    QRect textField() const
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(list());
+        option.editable = false;
+        return list()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list());
+    }
 };
 
 }  // namespace

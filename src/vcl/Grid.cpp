@@ -68,6 +68,11 @@ QVariant TStringGrid::Model::headerData(int section, Qt::Orientation orientation
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < titles.size())
         return titles[section];
+    // The rows are named by their first column, which the player sees; the
+    // row headers, hidden, carry the same names to a screen reader, which
+    // would otherwise read a row's numbers without saying whose they are.
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole && section >= 0 && section < rows && cell)
+        return cell(section, 0);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -19,7 +19,8 @@ public:
     bool setLayoutProperty(const QString& key, const LayoutValue& value, HandlerResolver& handlers) override;
 
     // The column titles, the number of rows and the text of each cell; cells
-    // are asked for only when shown or read.
+    // are asked for only when shown or read. The first column names the
+    // rows: its cells are the rows' headers, too.
     void setTable(const QStringList& titles, int rows, Cell cell);
     int rowCount() const;
     int columnCount() const;

@@ -1,17 +1,27 @@
 #!/bin/bash
-# A landing on Mars flown by keys alone with the real screen reader: Orca on
-# a private session bus with the accessibility bus, speaking through
-# speech-dispatcher into a voice that makes no sound, and what it says read
-# back from its debug log. Run it under dbus-run-session:
-#   orca_landing.sh <game> <run directory> <work directory> [en]
+# Flights flown by keys alone with the real screen reader: Orca on a private
+# session bus with the accessibility bus, speaking through speech-dispatcher
+# into a voice that makes no sound, and what it says read back from its debug
+# log. Run it under dbus-run-session:
+#   orca_landing.sh <game> <run directory> <work directory> [en | flight...]
+# A flight is body:mode[:check...] (tests/desktop/orca_flight.py); without any, the
+# four of the test command: a soft landing on the Moon by ear, Mars on the
+# parachute with the read-outs, a crash at speed, a landing asked every 2 s.
 # In English (en, on an American desktop) the descent is not flown by ear:
 # the console's "win" ends it once the first call-out is heard, which is
 # all that English adds and a tenth of the time.
 set -u
-game=$1 rundir=$2 work=$3 language=${4:-de}
+game=$1 rundir=$2 work=$3
+shift 3
+language=de
+[ "${1:-}" = en ] && language=en && shift
+flights=("$@")
+ci_flights=(Mond:ohr:leer:hilfe:zurueck Mars:anzeigen:konsole Mond:absturz:f1 Mars:fragen)
 rm -rf "$work" && mkdir -p "$work/home"
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/run
+# Where the report offers to save its record.
+mkdir -p "$HOME/Documents"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 # What the game says, in the words and numbers of the desktop's language.
 declare -A say
@@ -23,10 +33,7 @@ if [ "$language" = en ]; then
          [safe]="The lander landed safely." [mark]="Altitude: 40,000 m")
 else
     export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 LANGUAGE=de
-    say=([menu]="Hauptmenü" [quit]="Beenden" [start]="Starten" [help]="Hilfe" [bodies]="Himmelskörper"
-         [moon]="Mond" [window]="Mars-landungssimulation" [throttle]="Schub 0,%s" [full]="Schub 1,0"
-         [command]="Kommando" [enter]="Eingabe" [accepted]="Kommando akzeptiert!" [verdict]="Die Raumfähre ist"
-         [safe]="Die Raumfähre ist sicher gelandet.")
+    say=([menu]="Hauptmenü" [quit]="Beenden")
 fi
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 log=$work/orca.log
@@ -129,93 +136,91 @@ hear "Bildschirmleser an\|Screen reader on" 60
 for i in $(seq 300); do grep -aq "ORCA: Starting registry" "$log" && break; sleep 0.1; done
 grep -aq "ORCA: Starting registry" "$log" || fail "Orca spoke its start but did not start to read events"
 start_game() { (cd "$rundir" && exec "$game") >> "$work/game.out" 2>&1 & game_pid=$!; pids+=($game_pid); }
-start_game
-if ! listen "${say[menu]}" 30; then
-    # Seen once on a busy machine: the game ran, and the screen reader
-    # never learnt of it. What the accessibility bus knew, then once more.
-    echo "the game was not heard within 30 s; the accessibility bus knew:"
-    a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
-        sed "s/^('//; s/',)\$//")
-    gdbus call --address "$a11y" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
-        --method org.freedesktop.DBus.ListNames
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null
+# Starts the game and waits until Orca has its main menu and the menu's
+# first focus.
+game_ready() {
+    since_now
     start_game
-    hear "${say[menu]}" 60
-fi
-# The first key waits until Orca has followed the window's first focus.
-for i in $(seq 200); do
-    grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]" "$log" && break
-    sleep 0.1
-done
-grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]" "$log" ||
-    fail "Orca did not follow the main menu's first focus to ${say[quit]}"
-# And until a key reaches Orca through the game, as each key later must:
-# a harmless one (Shift), whose name Orca echoes once it has it.
-echoed=
-for i in 1 2 3 4 5; do
-    since_now; xdotool key Shift_L
-    listen "Umschalt\|[Ss]hift" 5 && echoed=1 && break
-    echo "Orca did not echo Shift, try $i"
-done
-[ -n "$echoed" ] || fail "no key reached Orca through the game: Shift was never echoed"
+    if ! listen "${say[menu]}" 30; then
+        # Seen once on a busy machine: the game ran, and the screen reader
+        # never learnt of it. What the accessibility bus knew, then once more.
+        echo "the game was not heard within 30 s; the accessibility bus knew:"
+        a11y=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
+            sed "s/^('//; s/',)\$//")
+        gdbus call --address "$a11y" --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+            --method org.freedesktop.DBus.ListNames
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null
+        since_now
+        start_game
+        hear "${say[menu]}" 60
+    fi
+    # The first key waits until Orca has followed the window's first focus.
+    focused() { tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[push button | ${say[quit]}\]"; }
+    for i in $(seq 200); do
+        focused && break
+        sleep 0.1
+    done
+    focused || fail "Orca did not follow the main menu's first focus to ${say[quit]}"
+    # And until a key reaches Orca through the game, as each key later must:
+    # a harmless one (Shift), whose name Orca echoes once it has it.
+    local echoed=
+    for i in 1 2 3 4 5; do
+        since_now; xdotool key Shift_L
+        listen "Umschalt\|[Ss]hift" 5 && echoed=1 && break
+        echo "Orca did not echo Shift, try $i"
+    done
+    [ -n "$echoed" ] || fail "no key reached Orca through the game: Shift was never echoed"
+}
 
-# Down the tab chain to the body list, then Down twice: Mond, then Mars.
-press Tab "${say[start]}"
-press Tab "${say[help]}"
-press Tab "${say[bodies]}"
-press Down "${say[moon]}"
-press Down "Mars"
-press shift+Tab "${say[help]}"
-press shift+Tab "${say[start]}"
-press space "${say[window]}"
-
-# Throttle 1,0: half the engine, so that a late key costs little speed.
-# shellcheck disable=SC2059
-for s in 2 3 4 5 6 7 8 9; do press plus "$(printf "${say[throttle]}" $s)"; done
-press plus "${say[full]}"
-press s "Start"
-
-start=$SECONDS
-if [ "$language" = en ]; then
-    # The first call-out, then everything the A key says.
+# In English: Mars by keys from the menu to the first call-out, the A key's
+# answer, and the console's "win".
+english_flight() {
+    game_ready
+    press Tab "${say[start]}"
+    press Tab "${say[help]}"
+    press Tab "${say[bodies]}"
+    press Down "${say[moon]}"
+    press Down "Mars"
+    press shift+Tab "${say[help]}"
+    press shift+Tab "${say[start]}"
+    press space "${say[window]}"
+    # shellcheck disable=SC2059
+    for s in 2 3 4 5 6 7 8 9; do press plus "$(printf "${say[throttle]}" $s)"; done
+    press plus "${say[full]}"
+    press s "Start"
     hear "${say[mark]}" 60
     press a "Altitude: [0-9,]*\.[0-9][0-9] m, Speed: [0-9,]*\.[0-9][0-9] m/s, Fuel: [0-9,]* l, Time: [0-9,]*\.[0-9] s"
-    command=win
-else
-    # The descent, by ear: tests/orca_pilot.py.
-    /usr/bin/python3 -u "$(dirname "$0")/orca_pilot.py" "$log" || fail "the pilot did not land"
-    command=fuel
-fi
-
-# While the parachute brings it down, the console by keyboard: the body
-# picture is the window's last tab stop. "fuel" leaves the descent as it is.
-since_now; xdotool key shift+Tab; hear "Mars" 30
-press space "${say[command]}"
-# Typed only once the console's input has the focus: the window opens
-# while the flight window still takes keys.
-focused=
-for i in $(seq 300); do
-    tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | ${say[command]}\]" && focused=1 && break
-    sleep 0.1
-done
-[ -n "$focused" ] || fail "the console's input did not get the focus"
-xdotool type --delay 100 $command
-press Tab "${say[enter]}"
-press space "${say[accepted]}"
-
-# The verdict, whichever it is: a crash ends the test at once.
-hear "${say[verdict]}" 150
-spoken | grep -a "${say[safe]}" > /dev/null || fail "the landing was not safe"
-echo "flight took $((SECONDS - start)) s"
-if [ "$language" = en ]; then
+    since_now; xdotool key shift+Tab; hear "Mars" 30
+    press space "${say[command]}"
+    focused=
+    for i in $(seq 300); do
+        tail -c +$((mark + 1)) "$log" | grep -aq "locusOfFocus from .* to \[text | ${say[command]}\]" && focused=1 && break
+        sleep 0.1
+    done
+    [ -n "$focused" ] || fail "the console's input did not get the focus"
+    xdotool type --delay 100 win
+    press Tab "${say[enter]}"
+    press space "${say[accepted]}"
+    hear "${say[verdict]}" 150
+    spoken | grep -a "${say[safe]}" > /dev/null || fail "the landing was not safe"
     echo "landed safely in English; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"
+}
+if [ "$language" = en ]; then
+    english_flight
     exit 0
 fi
-# The call-outs: whole metres, where the A key says hundredths.
-callouts=$(grep -a "SPEECH OUTPUT:" "$log" | grep -ao "Höhe: [0-9.]* m\.'" | tr -d "'." | sed 's/Höhe: //' | tr '\n' ' ')
-echo "altitude call-outs heard: $callouts"
-grep -q "\b100 m\b" <<< "$callouts" || fail "no altitude call-out at 100 m"
-[ "$(grep -o " m" <<< "$callouts" | wc -l)" -ge 3 ] || fail "fewer than three altitude call-outs"
 
-echo "landed safely; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"
+# Each flight in a game of its own, from its main menu to its saved record:
+# tests/desktop/orca_flight.py, which prints what it measured.
+[ ${#flights[@]} -gt 0 ] || flights=("${ci_flights[@]}")
+for flight in "${flights[@]}"; do
+    game_ready
+    start=$SECONDS
+    /usr/bin/python3 -u "$(dirname "$0")/orca_flight.py" "$log" "$work" "$flight" | tee -a "$work/flights.jsonl"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || fail "the flight $flight"
+    echo "flight $flight took $((SECONDS - start)) s"
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null
+done
+echo "all flown; $(grep -ac 'SPEECH OUTPUT' "$log") lines spoken in $SECONDS s"

@@ -45,6 +45,8 @@ private slots:
     void consoleAnswerIsAnnounced_data();
     void consoleAnswerIsAnnounced();
     void chosenBodyIsSaid();
+    void chosenBodyIsTheListsValueAndText_data();
+    void chosenBodyIsTheListsValueAndText();
 
 private:
     std::unique_ptr<GameWindows> m_windows;
@@ -291,6 +293,35 @@ void TestAccess::chosenBodyIsSaid()
     QTest::keyClick(Form3->PlanetenAuswahl, Qt::Key_Up);
     QCOMPARE(recorder.announcements, (QStringList{"Merkur", "Mars"}));
     QCOMPARE(Form1->caption(), QStringLiteral("Mars-landungssimulation"));
+}
+
+void TestAccess::chosenBodyIsTheListsValueAndText_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("Mars") << "Mars";
+    QTest::newRow("Kepler-452b") << "Kepler-452b";
+}
+
+// Asked where it is, or reviewed on screen, the closed list says its name
+// and the body chosen in it: its value, and its text where it is drawn.
+void TestAccess::chosenBodyIsTheListsValueAndText()
+{
+    QFETCH(QString, body);
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    testsupport::choose(body);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Form3->PlanetenAuswahl);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Himmelskörper"));
+    QCOMPARE(list->text(QAccessible::Value), body);
+    QAccessibleTextInterface* text = list->textInterface();
+    QVERIFY2(text, "the list has no text");
+    QCOMPARE(text->characterCount(), int(body.size()));
+    QCOMPARE(text->text(0, -1), body);
+    const QRect onScreen(Form3->PlanetenAuswahl->mapToGlobal(QPoint(0, 0)), Form3->PlanetenAuswahl->size());
+    const QRect first = text->characterRect(0), last = text->characterRect(int(body.size()) - 1);
+    QVERIFY(onScreen.contains(first) && onScreen.contains(last));
+    QVERIFY(first.right() < last.left());
+    QCOMPARE(text->offsetAtPoint(last.center()), int(body.size()) - 1);
 }
 
 QTEST_MAIN(TestAccess)

@@ -1,19 +1,18 @@
-// The descent is called out at its altitude marks, when the parachute
-// becomes usable and when the fuel runs low: only while a screen reader
-// runs and the player has not turned it off (and still off after a
-// restart), never sooner than two seconds after anything else was said,
-// and a whole descent hears every mark, in order.
+// The flight window's call-outs: only while a screen reader runs and the
+// player has not turned them off (and still off after a restart), each in
+// its own words however far behind the screen reader is, and a whole descent
+// flown in the window hears every mark, in order. When each is said is
+// Ansageplan's, tested in tst_ansageplan.
 #include "Ansager.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
 #include "vcl/Accessible.h"
 #include "vcl/os/ScreenReader.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <limits>
 
 using testsupport::AccessibilityRecorder;
 using testsupport::GameWindows;
@@ -24,15 +23,12 @@ private slots:
     void init();
     void cleanup();
 
-    void altitudeMarks_data();
-    void altitudeMarks();
     void fuelMarks_data();
     void fuelMarks();
     void calledOutOnlyWhenSomeoneListens_data();
     void calledOutOnlyWhenSomeoneListens();
     void parachuteOnlyWhereThereIsOne_data();
     void parachuteOnlyWhereThereIsOne();
-    void twoSecondsApart();
     void eachHeardInItsOwnWords_data();
     void eachHeardInItsOwnWords();
     void wholeDescentHearsEveryMark_data();
@@ -61,36 +57,6 @@ void TestCallouts::cleanup()
     vcl::ScreenReader::instance()->setRunning(false);
     m_windows.reset();
     m_store.reset();
-}
-
-void TestCallouts::altitudeMarks_data()
-{
-    QTest::addColumn<double>("vorher");
-    QTest::addColumn<double>("nachher");
-    QTest::addColumn<QString>("ansage");
-
-    QTest::newRow("the start altitude is no mark") << 50000.0 << 49900.0 << "";
-    QTest::newRow("passing 40 km") << 40050.0 << 39950.0 << "Höhe: 40.000 m";
-    QTest::newRow("between 10 km marks") << 25000.0 << 24900.0 << "";
-    QTest::newRow("passing 10 km") << 10050.0 << 9950.0 << "Höhe: 10.000 m";
-    QTest::newRow("every 1000 m below 10 km") << 7010.0 << 6990.0 << "Höhe: 7.000 m";
-    QTest::newRow("between 1000 m marks") << 7500.0 << 7400.0 << "";
-    QTest::newRow("every 100 m below 1000 m") << 905.0 << 899.0 << "Höhe: 900 m";
-    QTest::newRow("down to 100 m") << 101.0 << 99.0 << "Höhe: 100 m";
-    QTest::newRow("the ground is no mark") << 50.0 << 0.0 << "";
-    QTest::newRow("landing on a mark waits for passing it") << 9100.0 << 9000.0 << "";
-    QTest::newRow("and passes it from there") << 9000.0 << 8990.0 << "Höhe: 9.000 m";
-    QTest::newRow("two marks in one step: the lower") << 10100.0 << 8900.0 << "Höhe: 9.000 m";
-    QTest::newRow("climbing past a mark") << 950.0 << 1050.0 << "";
-    QTest::newRow("back to the start values") << 0.0 << 50000.0 << "";
-}
-
-void TestCallouts::altitudeMarks()
-{
-    QFETCH(double, vorher);
-    QFETCH(double, nachher);
-    QFETCH(QString, ansage);
-    QCOMPARE(ansagen::hoehenansage(vorher, nachher), ansage);
 }
 
 void TestCallouts::fuelMarks_data()
@@ -149,11 +115,11 @@ void TestCallouts::parachuteOnlyWhereThereIsOne_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<QStringList>("gesagt");
     QTest::newRow("Mars") << "Mars" << QStringList{"Fallschirm nutzbar"};
-    QTest::newRow("Europa, without a parachute") << "Europa" << QStringList{};
+    QTest::newRow("Europa, without a parachute: the speed") << "Europa" << QStringList{"Unter 100 m/s"};
 }
 
 // A step that brings 101 m/s below 100 m/s (with full thrust) makes the
-// parachute usable.
+// parachute usable, where there is one.
 void TestCallouts::parachuteOnlyWhereThereIsOne()
 {
     QFETCH(QString, body);
@@ -170,26 +136,6 @@ void TestCallouts::parachuteOnlyWhereThereIsOne()
     Form1->Timer1->setEnabled(false);
     QVERIFY(Form1->velocity < 100);
     QCOMPARE(recorder.announcements, gesagt);
-}
-
-// Two marks passed in successive steps: the second waits two seconds, and
-// the altitude bar tells nothing in between.
-void TestCallouts::twoSecondsApart()
-{
-    testsupport::choose(QStringLiteral("Mars"));
-    Form1->hoehe = 1010;
-    Form1->velocity = 150;
-    Form1->treibstoff = 5010;
-    Form1->treibstoffBox->setChecked(true);
-    AccessibilityRecorder recorder;
-    Form1->startKnopfClick();
-    QTRY_COMPARE_WITH_TIMEOUT(recorder.announcements.size(), 2, 5000);
-    Form1->abbrechenKnopfClick();
-    QCOMPARE(recorder.announcements,
-             (QStringList{QStringLiteral("Höhe: 1.000 m"), QStringLiteral("Treibstoff: 50 %")}));
-    const qint64 gap = recorder.announcementTimes[1] - recorder.announcementTimes[0];
-    QVERIFY2(gap >= ansagen::abstandMs, qPrintable(QString::number(gap)));
-    QVERIFY(recorder.values.value(Form1->HoeheAnzeige).isEmpty());
 }
 
 void TestCallouts::eachHeardInItsOwnWords_data()
@@ -229,15 +175,16 @@ void TestCallouts::wholeDescentHearsEveryMark_data()
 {
     QTest::addColumn<QString>("body");
     QTest::newRow("Mond") << "Mond";
-    QTest::newRow("Mars, with its parachute call-out") << "Mars";
+    QTest::newRow("Mars, on its parachute") << "Mars";
 }
 
 // From the start values to the ground, braking so that the marks come a
 // few seconds apart (1000 m/s above 12 km, 300 m/s down to 1500 m, 30 m/s
-// below, on the parachute where there is one): every mark is called out, once, in order, whatever else is said.
-// The flight runs step by step on a clock of the test's own, 0,1 s a step;
-// the altitude bar tells nothing meanwhile, as for a player who never
-// looks at it.
+// below, on the parachute where there is one): the marks are heard in
+// order, every 10 km, every 1000 m below 10 km and every 100 m below 1000 m
+// among them, each once, from 1000 m down with the speed of the step that
+// crossed it. The flight runs step by step on a clock of the test's own,
+// 0,1 s a step.
 void TestCallouts::wholeDescentHearsEveryMark()
 {
     QFETCH(QString, body);
@@ -245,34 +192,42 @@ void TestCallouts::wholeDescentHearsEveryMark()
     Form3->Button2Click();
     qint64 jetzt = 0;
     m_windows->spiel().ansager().setUhr([&jetzt] { return jetzt; });
-    Form1->HoeheAnzeige->setValueEventInterval(std::numeric_limits<int>::max());
-    Form1->HoeheAnzeige->holdValueEvents();
     Form1->Schubregulierung->setPosition(20);
     AccessibilityRecorder recorder;
     Form1->Timer1->setEnabled(true);
+    QHash<int, QString> geschwindigkeit;  // at each 10 m below 1000 m, as the marks round it
     for (int schritt = 0; Form1->Timer1->enabled() && schritt < 20000; ++schritt) {
         const double ziel = Form1->hoehe > 12000 ? 1000 : Form1->hoehe > 1500 ? 300 : 30;
         Form1->treibstoffBox->setChecked(Form1->velocity > ziel);
         if (Form1->FallschirmKnopf->isVisibleTo(Form1))
             Form1->FallschirmKnopf->click();
+        const double vorher = Form1->hoehe;
         Form1->Timer1Timer();
+        for (int marke = 10; marke <= 1000; marke += 10)
+            if (vorher >= marke && Form1->hoehe < marke)
+                geschwindigkeit[marke] = vcl::FormatFloat(QStringLiteral("#,##0"), Form1->velocity);
         jetzt += 100;
     }
     Form1->Timer1->setEnabled(false);
     QVERIFY2(Form1->hoehe == 0, "the flight did not reach the ground");
 
-    QStringList gehoert;
-    for (const QString& ansage : std::as_const(recorder.announcements))
-        if (ansage.startsWith(QStringLiteral("Höhe")))
-            gehoert << ansage;
-    QStringList marken;
-    for (int marke : ansagen::hoehenmarken)
-        marken << QStringLiteral("Höhe: ") + vcl::FormatFloat(QStringLiteral("##,##0"), marke) + QStringLiteral(" m");
-    for (qsizetype i = 0; i < marken.size(); ++i)
-        QVERIFY2(i < gehoert.size() && gehoert[i] == marken[i],
-                 qPrintable(QStringLiteral("\"%1\" not heard in its turn; heard instead: %2")
-                                .arg(marken[i], gehoert.mid(i).join(QStringLiteral(", ")))));
-    QCOMPARE(gehoert.size(), marken.size());
+    static const QRegularExpression marke(QStringLiteral("^(?:Höhe: ([\\d.]+) m|([\\d.]+) m, (-?[\\d.]+) m/s)"));
+    QList<int> gehoert;
+    for (const QString& ansage : std::as_const(recorder.announcements)) {
+        const auto m = marke.match(ansage);
+        if (!m.hasMatch())
+            continue;
+        const int hoehe = QString(m.captured(1) + m.captured(2)).remove(u'.').toInt();
+        QVERIFY2(gehoert.isEmpty() || hoehe < gehoert.last(), qPrintable(ansage + QStringLiteral(" out of order")));
+        if (!m.captured(2).isEmpty())
+            QCOMPARE(m.captured(3), geschwindigkeit.value(hoehe));
+        gehoert << hoehe;
+    }
+    QList<int> marken;
+    for (int m = 40000; m >= 100; m -= m > 10000 ? 10000 : m > 1000 ? 1000 : 100)
+        marken << m;
+    for (int m : marken)
+        QVERIFY2(gehoert.contains(m), qPrintable(QStringLiteral("%1 m not heard").arg(m)));
 }
 
 void TestCallouts::offStaysOffAfterARestart_data()

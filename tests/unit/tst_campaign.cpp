@@ -105,10 +105,10 @@ void TestCampaign::everyStageCanBeWon()
     lander::Zustand start;
     start.g = s.koerper->g;
     start.startwerteLaden(regeln);
-    const auto plan = probeflug::landung(start, regeln, s.koerper->fallschirmKnopf);
+    const auto plan = pilot::landung(start, regeln, s.koerper->fallschirmKnopf);
     QVERIFY(plan);
-    const probeflug::Ausgang ende = probeflug::fliegen(start, *plan, regeln);
-    QVERIFY(ende.aufgesetzt && ende.sicher);
+    const pilot::Flug ende = pilot::nachfliegen(start, plan->eingaben, regeln);
+    QVERIFY(ende.gelandet && ende.sicher);
     QVERIFY2(ende.ende.velocity <= s.grenze, QByteArray::number(ende.ende.velocity));
 }
 

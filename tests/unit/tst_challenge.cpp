@@ -5,7 +5,7 @@
 // challenge of a clock set long ago or far ahead. Its result line reads the
 // same under every regional setting.
 #include "Flugschreiber.h"
-#include "Probeflug.h"
+#include "Pilot.h"
 #include "Tagesaufgabe.h"
 #include "vcl/Format.h"
 
@@ -38,8 +38,8 @@ QByteArray beweisFehler(const Tagesaufgabe& a)
     start.startwerteLaden(a.regeln);
     if (a.beweis.size() > std::size_t(aufgabeHoechstens))
         return "the plan takes " + QByteArray::number(qulonglong(a.beweis.size())) + " steps";
-    const probeflug::Ausgang ende = probeflug::fliegen(start, a.beweis, a.regeln);
-    if (!ende.aufgesetzt)
+    const pilot::Flug ende = pilot::nachfliegen(start, a.beweis, a.regeln);
+    if (!ende.gelandet)
         return "the plan does not come down";
     if (!ende.sicher || ende.ende.velocity > a.regeln.sicher)
         return "the plan crashes at " + QByteArray::number(ende.ende.velocity) + " m/s";
@@ -65,7 +65,7 @@ void TestChallenge::sameDateSameChallenge_data()
     QTest::newRow("2027-01-04") << QDate(2027, 1, 4) << "Merkur" << 16000.0 << 650.0 << 9700.0 << 12.0;
     QTest::newRow("2026-12-31") << QDate(2026, 12, 31) << "Mars" << 36000.0 << 330.0 << 9000.0 << 6.0;
     QTest::newRow("2000-01-01") << QDate(2000, 1, 1) << "Mond" << 19000.0 << 560.0 << 6100.0 << 12.0;
-    QTest::newRow("9999-12-31") << QDate(9999, 12, 31) << "Kepler-452b" << 11000.0 << 100.0 << 2400.0 << 11.0;
+    QTest::newRow("9999-12-31") << QDate(9999, 12, 31) << "Kepler-452b" << 50000.0 << 600.0 << 8500.0 << 12.0;
 }
 
 void TestChallenge::sameDateSameChallenge()

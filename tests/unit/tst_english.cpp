@@ -212,7 +212,8 @@ void TestEnglish::reportAndItsFile()
     QVERIFY(Form4->datenSpeichern(csv));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    QCOMPARE(file.readLine(), QByteArray("Time (s),Altitude (m),Speed (m/s),Fuel (l),Throttle,Engine,Parachute\n"));
+    QCOMPARE(file.readLine(),
+             QByteArray("Time (s),Altitude (m),Speed (m/s),Fuel (l),Throttle,Engine,Parachute,Time of day\n"));
 }
 
 void TestEnglish::errorBox()

@@ -1,12 +1,13 @@
 // The recorder holds exactly what each step left in the lander's state, for
-// every kind of flight, and the report's figures and grade follow from it.
+// every kind of flight, after the lander as the player saw it before the
+// first step; and the report's figures and grade follow from it.
 #include "Flugschreiber.h"
 #include "testsupport.h"
 
 #include <QtTest>
 
-using testsupport::GameWindows;
 using testsupport::flugschreiber;
+using testsupport::GameWindows;
 
 namespace {
 
@@ -34,7 +35,8 @@ void act(const QString& action)
 Schrittbild bild(double zeit, double hoehe, double v, double fuel, int p, bool duese, bool schirm,
                  bool gelandet = false)
 {
-    return {zeit, hoehe, v, fuel, 1.62, p, duese, schirm, false, gelandet};
+    const lander::Zustand vorher{1.62, zeit - 0.1, hoehe, fuel, v};
+    return {zeit, hoehe, v, fuel, 1.62, p, duese, schirm, false, gelandet, vorher};
 }
 
 }  // namespace
@@ -100,7 +102,9 @@ void TestFlightRecord::recordFollowsTheStep()
     Form1->velocity = velocity;
     Form1->startKnopfClick();
     const Flugschreiber& schreiber = flugschreiber();
-    std::size_t recorded = 0;
+    // The first point is the start, as the cockpit showed it.
+    std::size_t recorded = 1;
+    const Messpunkt start{0.0, hoehe, velocity, 10000.0, 1, false, false};
     for (int step = 0; step < 20000; ++step) {
         for (const QString& action : actions.values(step))
             act(action);
@@ -112,6 +116,12 @@ void TestFlightRecord::recordFollowsTheStep()
         const bool duese = Form1->treibstoffBox->checked() && Form1->treibstoff > 0;
         Form1->Timer1Timer();
         QCOMPARE(schreiber.punkte().size(), ++recorded);
+        const Messpunkt& first = schreiber.punkte().front();
+        QCOMPARE(first.zeit, start.zeit);
+        QCOMPARE(first.hoehe, start.hoehe);
+        QCOMPARE(first.velocity, start.velocity);
+        QCOMPARE(first.treibstoff, start.treibstoff);
+        QVERIFY(!first.duese);
         const Messpunkt& p = schreiber.punkte().back();
         QCOMPARE(p.zeit, Form1->zeit);
         QCOMPARE(p.hoehe, Form1->hoehe);
@@ -140,14 +150,15 @@ void TestFlightRecord::resetAndStartBeginANewRecord()
     Form2->konsoleBefehl = QStringLiteral("fuel");
     for (int i = 0; i < 5; ++i)
         Form1->Timer1Timer();
-    QCOMPARE(flugschreiber().punkte().size(), std::size_t(5));
+    QCOMPARE(flugschreiber().punkte().size(), std::size_t(6));
     QVERIFY(flugschreiber().konsole());
 
     Form1->resetKnopfClick();
     QVERIFY(flugschreiber().punkte().empty());
     QVERIFY(!flugschreiber().konsole());
     Form1->Timer1Timer();
-    QCOMPARE(flugschreiber().punkte().size(), std::size_t(1));
+    QCOMPARE(flugschreiber().punkte().size(), std::size_t(2));
+    QCOMPARE(flugschreiber().punkte().front().zeit, 0.0);
 
     Form3->Button2Click();
     QVERIFY(flugschreiber().punkte().empty());
@@ -232,7 +243,8 @@ void TestFlightRecord::figures()
                        steps[i] == u'p' || steps[i] == u'x', last));
     }
     const Auswertung a = auswerten(s);
-    QCOMPARE(a.urteil, aufsetzen > lander::sichereGeschwindigkeit ? Auswertung::Urteil::Absturz : Auswertung::Urteil::Sicher);
+    QCOMPARE(a.urteil,
+             aufsetzen > lander::sichereGeschwindigkeit ? Auswertung::Urteil::Absturz : Auswertung::Urteil::Sicher);
     QCOMPARE(a.landezeit, 0.1 * double(steps.size()));
     QCOMPARE(a.aufsetzen, aufsetzen);
     QCOMPARE(a.uebrig, uebrig);

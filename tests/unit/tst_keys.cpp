@@ -4,6 +4,7 @@
 // both manual pages list every key.
 #include "Ansager.h"
 #include "Flugtasten.h"
+#include "Sound.h"
 #include "Sprache.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
@@ -73,7 +74,13 @@ private slots:
     void keysStayInTheConsole();
     void speakingKeys_data();
     void speakingKeys();
+    void soundKeysAnswer_data();
+    void soundKeysAnswer();
     void overviewOpensOnF1();
+    void overviewRestsTheFlight_data();
+    void overviewRestsTheFlight();
+    void escapeClosesTheWindow_data();
+    void escapeClosesTheWindow();
     void documentsListEveryKey_data();
     void documentsListEveryKey();
     void bodyPictureByKeyboard_data();
@@ -187,6 +194,36 @@ void TestKeys::speakingKeys()
     QCOMPARE(recorder.announcements, QStringList{spoken});
 }
 
+void TestKeys::soundKeysAnswer_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("spoken");
+    QTest::newRow("M twice: the sound off, then on")
+        << int(Qt::Key_M) << QStringList{QStringLiteral("Ton aus"), QStringLiteral("Ton an")};
+    QTest::newRow("V twice: the descent tone on, then off")
+        << int(Qt::Key_V) << QStringList{QStringLiteral("Sinkton an"), QStringLiteral("Sinkton aus")};
+}
+
+// M and V say what they did, in the state they left, as D does; M leaves the
+// main menu's box showing the same.
+void TestKeys::soundKeysAnswer()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, spoken);
+    sound::Sound ton;
+    ton.setStumm(false);
+    ton.setSinkton(false);
+    m_windows->spiel().tonAnschliessen(ton);
+    fly(QStringLiteral("Mars"));
+    AccessibilityRecorder recorder;
+    QTest::keyClick(Form1->resetKnopf, Qt::Key(key));
+    if (key == Qt::Key_M)
+        QVERIFY(!Form3->TonBox->checked());
+    QTest::keyClick(Form1->resetKnopf, Qt::Key(key));
+    QCOMPARE(recorder.announcements, spoken);
+    QVERIFY(Form3->TonBox->checked());
+}
+
 void TestKeys::overviewOpensOnF1()
 {
     fly(QStringLiteral("Mars"));
@@ -199,6 +236,71 @@ void TestKeys::overviewOpensOnF1()
     // The flight goes on behind it: S still starts, once the box is gone.
     box->accept();
     QTRY_VERIFY(!Form1->findChild<QMessageBox*>());
+}
+
+void TestKeys::overviewRestsTheFlight_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<bool>("flying");
+    QTest::addColumn<int>("closeKey");
+    QTest::newRow("a running flight rests, and goes on after Escape") << "Form1" << true << int(Qt::Key_Escape);
+    QTest::newRow("and after Return") << "Form1" << true << int(Qt::Key_Return);
+    QTest::newRow("a stopped flight stays stopped") << "Form1" << false << int(Qt::Key_Escape);
+    QTest::newRow("in the main menu too") << "Form3" << true << int(Qt::Key_Escape);
+}
+
+// F1 shows the key overview wherever the player is; a flight does not go on
+// unheard meanwhile. Closing it by keys gives the flight back as it was.
+void TestKeys::overviewRestsTheFlight()
+{
+    QFETCH(QString, window);
+    QFETCH(bool, flying);
+    QFETCH(int, closeKey);
+    fly(QStringLiteral("Mars"));
+    vcl::TForm* where = window == u"Form1" ? static_cast<vcl::TForm*>(Form1) : static_cast<vcl::TForm*>(Form3);
+    where->show();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(where));
+    Form1->Timer1->setEnabled(flying);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    auto* box = where->findChild<QMessageBox*>();
+    QVERIFY(box);
+    QTRY_VERIFY(box->isVisible());
+    QVERIFY(box->text().contains(QStringLiteral("Diese Tastenübersicht")));
+    // Only the flight window's own overview rests its flight.
+    QCOMPARE(Form1->Timer1->enabled(), flying && where != Form1);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+    QTest::keyClick(box, Qt::Key(closeKey));
+    QTRY_VERIFY(!where->findChild<QMessageBox*>());
+    QCOMPARE(Form1->Timer1->enabled(), flying);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(where));
+    Form1->Timer1->setEnabled(false);
+}
+
+void TestKeys::escapeClosesTheWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("the console") << "Form2";
+    QTest::newRow("the report") << "Form4";
+}
+
+void TestKeys::escapeClosesTheWindow()
+{
+    QFETCH(QString, window);
+    fly(QStringLiteral("Mars"));
+    vcl::TForm* form = nullptr;
+    if (window == u"Form2") {
+        Form1->PlanetAnzeigeClick();
+        form = Form2;
+    } else {
+        QTest::keyClick(Form1, Qt::Key_B);
+        form = Form4;
+    }
+    QVERIFY(form && form->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!form->isVisible());
+    // The keys are the flight's again.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
 }
 
 void TestKeys::documentsListEveryKey_data()

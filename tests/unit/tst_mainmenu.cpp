@@ -1,6 +1,8 @@
 // The main menu starts a flight only for a body in the catalogue, always
-// resets the simulation window, opens its documents through the desktop and
-// quits the game.
+// resets the simulation window, opens its documents through the desktop
+// (and says why one cannot open) and quits the game.
+#include "accessibilityrecorder.h"
+#include "desktopassociations.h"
 #include "testsupport.h"
 #include "vcl/os/Shell.h"
 
@@ -26,6 +28,8 @@ private slots:
 
     void layout();
     void startBeforeAnyChoice();
+    void startIsAnswered_data();
+    void startIsAnswered();
     void startTwiceResetsTheRunningFlight();
     void missingPicturesStillStartButNoFlight();
     void documents_data();
@@ -70,6 +74,39 @@ void TestMainMenu::startBeforeAnyChoice()
     QCOMPARE(Form1->velocity, 1000.0);
     QVERIFY(!Form1->fallschirm);
     QCOMPARE(Form1->g, 0.0);
+}
+
+void TestMainMenu::startIsAnswered_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("no body chosen") << ""
+                                    << "Kein gültiger Planet ausgewählt!"
+                                    << "Form3";
+    QTest::newRow("Mars") << "Mars"
+                          << "Simulationsprogramm gestartet"
+                          << "Form1";
+}
+
+// Each press of Starten is answered aloud with what its line shows, once,
+// from the window the player is in afterwards.
+void TestMainMenu::startIsAnswered()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, said);
+    QFETCH(QString, window);
+    Form3->show();
+    if (!body.isEmpty())
+        choose(body);
+    for (int press = 0; press < 2; ++press) {
+        testsupport::AccessibilityRecorder recorder;
+        QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+        // The flight window's verdict line says its own when the window shows.
+        QCOMPARE(recorder.announcements.count(said), 1);
+        const qsizetype i = recorder.announcements.indexOf(said);
+        QCOMPARE(recorder.announcers.at(i)->parent()->objectName(), window);
+    }
 }
 
 void TestMainMenu::startTwiceResetsTheRunningFlight()
@@ -118,26 +155,56 @@ void TestMainMenu::documents_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Hilfe") << "Button3"
-                           << "Programmhilfe.pdf";
-    QTest::newRow("Programmablauf") << "Button4"
-                                    << "Programmablauf.pap";
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("viewer");  // the desktop knows an application for PDF
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Hilfe, no file") << "Button3"
+                                    << "Programmhilfe.pdf" << false << true << "Die Datei Programmhilfe.pdf fehlt.";
+    QTest::newRow("Hilfe, nothing to read it with")
+        << "Button3"
+        << "Programmhilfe.pdf" << true << false << "Für Programmhilfe.pdf ist kein Programm eingerichtet.";
+    QTest::newRow("Hilfe, opened") << "Button3"
+                                   << "Programmhilfe.pdf" << true << true << "";
+    QTest::newRow("Programmablauf, nothing to open it with")
+        << "Button4"
+        << "Programmablauf.pap" << true << true << "Für Programmablauf.pap ist kein Programm eingerichtet.";
 }
 
+// Whether the file is there or not, the desktop is asked, and no message
+// box comes up; why nothing can open is said, and shown beside.
 void TestMainMenu::documents()
 {
     QFETCH(QString, button);
     QFETCH(QString, file);
+    QFETCH(bool, present);
+    QFETCH(bool, viewer);
+    QFETCH(QString, said);
+#ifdef Q_OS_WIN
+    if (present)
+        QSKIP("the registry's associations: tst_shell");
+#endif
     // Opened where the game runs, whatever that directory is.
     QTemporaryDir current;
     QVERIFY(current.isValid() && QDir::setCurrent(current.path()));
+    if (present) {
+        QFile document(current.filePath(file));
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        document.write(file.endsWith(u".pdf") ? QByteArray("%PDF-1.4\n") : QByteArray("\x00\x01PAP\xff", 6));
+    }
+    testsupport::DesktopAssociations desktop;
+    if (viewer)
+        desktop.application(QStringLiteral("viewer.desktop"), "MimeType=application/pdf;\n");
     QStringList opened;
     vcl::setShellOpener([&](const QString& path) { opened << path; });
     MessageBoxCatcher boxes;
+    testsupport::AccessibilityRecorder recorder;
     QTest::mouseClick(Form3->findChild<QPushButton*>(button), Qt::LeftButton);
     QCOMPARE(opened, QStringList{QFileInfo(current.path()).canonicalFilePath() + QLatin1Char('/') + file});
-    // Whether the file is there or not, the menu says nothing.
     QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(recorder.announcements, said.isEmpty() ? QStringList{} : QStringList{said});
+    QCOMPARE(Form3->ausgabeDokument->caption(), said);
+    // The start button's line is the start button's.
+    QVERIFY(Form3->ProblemAusgabe->caption().isEmpty());
 }
 
 void TestMainMenu::quitHidesEveryWindow()

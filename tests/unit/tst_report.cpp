@@ -1,12 +1,15 @@
 // The report appears only after the after-landing pass, agrees with the
 // cockpit's last read-outs, draws its chart where its scales say, saves what
-// it shows, keeps the better of two landings as the body's best, and a bad
-// settings store costs at most the stored bests.
+// it shows and says so, keeps the better of two landings as the body's best,
+// reads its tables to a screen reader with their headers, and a bad settings
+// store costs at most the stored bests.
 #include "Bestwerte.h"
 #include "Settings.h"
+#include "accessibilityrecorder.h"
 #include "testsupport.h"
 
 #include <QAccessible>
+#include <QFileDialog>
 #include <QSettings>
 #include <QtTest>
 
@@ -104,6 +107,13 @@ private slots:
     void keepsTheOldFlightUntilTheNextLanding();
     void keyBringsBackTheLastFlight();
     void tablesForScreenReaders();
+    void tablesHaveRowAndColumnHeaders_data();
+    void tablesHaveRowAndColumnHeaders();
+    void stepTableBeginsAtTheStart();
+    void timeOnTheParachute_data();
+    void timeOnTheParachute();
+    void savingIsAnswered_data();
+    void savingIsAnswered();
     void tabLeavesTheTables();
     void chartProbes_data();
     void chartProbes();
@@ -194,6 +204,125 @@ void TestReport::tablesForScreenReaders()
     QCOMPARE(table->tableInterface()->cellAt(last, 5)->text(QAccessible::Name), QStringLiteral("ja"));
 }
 
+void TestReport::tablesHaveRowAndColumnHeaders_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("rowHeader");
+    QTest::addColumn<QString>("columnHeader");
+    QTest::newRow("figures: the touchdown of this flight") << "Kennzahlen" << int(TForm4::Aufsetzen) << 1 << "Aufsetzen"
+                                                           << "Dieser Flug";
+    QTest::newRow("figures: the best grade") << "Kennzahlen" << int(TForm4::Note) << 2 << "Note"
+                                             << "Bestwert";
+    QTest::newRow("steps: the altitude at the start") << "Verlauf" << 0 << 1 << "0,0"
+                                                      << "Höhe m";
+    QTest::newRow("steps: the parachute a second in") << "Verlauf" << 10 << 5 << "1,0"
+                                                      << "Schirm";
+}
+
+// A screen reader moving through a table names each number's row and column.
+void TestReport::tablesHaveRowAndColumnHeaders()
+{
+    QFETCH(QString, table);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, rowHeader);
+    QFETCH(QString, columnHeader);
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Form4->findChild<QObject*>(table));
+    QVERIFY(iface && iface->tableInterface());
+    QAccessibleInterface* cell = iface->tableInterface()->cellAt(row, column);
+    QVERIFY(cell && cell->tableCellInterface());
+    const QList<QAccessibleInterface*> rows = cell->tableCellInterface()->rowHeaderCells();
+    const QList<QAccessibleInterface*> columns = cell->tableCellInterface()->columnHeaderCells();
+    // Qt hands the header cells over new: kept as a screen reader's bridge
+    // keeps them, they go with the table.
+    for (QAccessibleInterface* header : rows + columns)
+        QAccessible::registerAccessibleInterface(header);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(columns.size(), 1);
+    QCOMPARE(rows[0]->text(QAccessible::Name), rowHeader);
+    QCOMPARE(columns[0]->text(QAccessible::Name), columnHeader);
+}
+
+// The first row is what the cockpit showed before the first step.
+void TestReport::stepTableBeginsAtTheStart()
+{
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QCOMPARE(Form4->Verlauf->cell(0, 0), QStringLiteral("0,0"));
+    QCOMPARE(Form4->Verlauf->cell(0, 1), vcl::FormatFloat(musterHoehe, 1500));
+    QCOMPARE(Form4->Verlauf->cell(0, 2), vcl::FormatFloat(musterGeschwindigkeit, 90));
+    QCOMPARE(Form4->Verlauf->cell(0, 4), QStringLiteral("aus"));
+    QCOMPARE(Form4->Verlauf->cell(1, 0), QStringLiteral("0,1"));
+}
+
+void TestReport::timeOnTheParachute_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("schirm");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Mond, which has none") << "Mond" << false << "–";
+    QTest::newRow("Europa, which has none") << "Europa" << false << "–";
+    QTest::newRow("Mars, left in") << "Mars" << false << "0,0 s";
+    QTest::newRow("Mars, pulled") << "Mars" << true << "";
+}
+
+void TestReport::timeOnTheParachute()
+{
+    QFETCH(QString, body);
+    QFETCH(bool, schirm);
+    QFETCH(QString, shown);
+    fly(body, 300, 20, schirm);
+    Form1->Timer3Timer();
+    if (shown.isEmpty())
+        shown = vcl::FormatFloat(musterZeit, Form4->auswertung().fallschirmZeit) + QStringLiteral(" s");
+    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Fallschirmzeit, 1), shown);
+    QVERIFY(shown != QStringLiteral("0,0 s") || !schirm);
+}
+
+void TestReport::savingIsAnswered_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("the chart") << "BildKnopf"
+                               << "landung.png"
+                               << "Diagramm gespeichert: landung.png";
+    QTest::newRow("the data") << "DatenKnopf"
+                              << "landung.csv"
+                              << "Daten gespeichert: landung.csv";
+}
+
+// A file saved from the report is confirmed by its name: said, and shown.
+void TestReport::savingIsAnswered()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QString, answer);
+    fly(QStringLiteral("Mars"), 1500, 90, true);
+    Form1->Timer3Timer();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    // The player types the name into the file dialog and takes it.
+    QTimer dialog;
+    dialog.setInterval(5);
+    QObject::connect(&dialog, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            d->selectFile(path);
+            QMetaObject::invokeMethod(d, "accept");
+        }
+    });
+    dialog.start();
+    testsupport::AccessibilityRecorder recorder;
+    QTest::mouseClick(Form4->findChild<QPushButton*>(button), Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(recorder.announcements, QStringList{answer});
+    QCOMPARE(Form4->ausgabeDatei->caption(), answer);
+}
+
 void TestReport::tabLeavesTheTables()
 {
     fly(QStringLiteral("Mars"), 1500, 90, true);
@@ -282,12 +411,21 @@ void TestReport::savesPictureAndRecord()
     QVERIFY(lines.front().startsWith(QStringLiteral("Zeit (s),Höhe (m)")));
     // The last line gives back the touchdown exactly.
     const QStringList last = lines.back().split(u',');
-    QCOMPARE(last.size(), 7);
+    QCOMPARE(last.size(), 8);
     QCOMPARE(last[0].toDouble(), Form1->zeit);
     QCOMPARE(last[1].toDouble(), Form1->hoehe);
     QCOMPARE(last[2].toDouble(), Form1->velocity);
     QCOMPARE(last[3].toDouble(), Form1->treibstoff);
     QCOMPARE(last[6], QStringLiteral("1"));
+    // Each step at the time of day it was computed: in order, and just now.
+    QTime vorher;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QTime uhrzeit = QTime::fromString(lines[i].section(u',', 7), QStringLiteral("HH:mm:ss.zzz"));
+        QVERIFY2(uhrzeit.isValid(), qPrintable(lines[i]));
+        QVERIFY(!vorher.isValid() || vorher <= uhrzeit);
+        vorher = uhrzeit;
+    }
+    QVERIFY(std::abs(vorher.msecsTo(QTime::currentTime())) < 60000);
 
     // A place that cannot be written to is reported, not written.
     const QString nowhere = dir.filePath(QStringLiteral("fehlt/bericht.csv"));

@@ -1,6 +1,8 @@
 // A document is opened by its absolute path: a name is taken in the current
 // directory, a path from the root as it is; on Windows the shell itself is
-// handed that path.
+// handed that path. A file that is missing, or that no application of the
+// desktop takes, is known as such.
+#include "desktopassociations.h"
 #include "vcl/Application.h"
 #include "vcl/os/Shell.h"
 
@@ -22,6 +24,8 @@ private slots:
     void shellOpenResolvesAgainstTheCurrentDirectory_data();
     void shellOpenResolvesAgainstTheCurrentDirectory();
     void theWindowsShellOpensTheCurrentDirectorysFile();
+    void applicationForTheFile_data();
+    void applicationForTheFile();
 
 private:
     vcl::TApplication m_app;
@@ -112,6 +116,83 @@ void TestShell::theWindowsShellOpensTheCurrentDirectorysFile()
     opened.remove(QLatin1Char('"'));
     QCOMPARE(QFileInfo(opened).canonicalFilePath().toLower(),
              QFileInfo(current.filePath(name)).canonicalFilePath().toLower());
+}
+
+void TestShell::applicationForTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    // Desktop entries: "path|lines", one per application; or a mimeapps.list
+    // line as "mimeapps|lines".
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<bool>("application");
+
+    QTest::newRow("no application at all") << "Programmhilfe.pdf" << QStringList{} << false;
+    QTest::newRow("a viewer for PDF") << "Programmhilfe.pdf" << QStringList{"viewer.desktop|MimeType=application/pdf;"}
+                                      << true;
+    QTest::newRow("one among its kinds") << "Programmhilfe.pdf"
+                                         << QStringList{"viewer.desktop|MimeType=image/png;application/pdf;text/plain"}
+                                         << true;
+    QTest::newRow("a viewer for pictures only")
+        << "Programmhilfe.pdf" << QStringList{"viewer.desktop|MimeType=image/png;"} << false;
+    QTest::newRow("a hidden viewer") << "Programmhilfe.pdf"
+                                     << QStringList{"viewer.desktop|MimeType=application/pdf;\nHidden=true"} << false;
+    QTest::newRow("a viewer whose program is gone")
+        << "Programmhilfe.pdf" << QStringList{"viewer.desktop|MimeType=application/pdf;\nTryExec=/nonexistent/viewer"}
+        << false;
+    QTest::newRow("in a folder of its vendor")
+        << "Programmhilfe.pdf" << QStringList{"vendor/viewer.desktop|MimeType=application/pdf;"} << true;
+    QTest::newRow("named by mimeapps.list")
+        << "Programmhilfe.pdf"
+        << QStringList{"viewer.desktop|", "mimeapps|[Default Applications]\napplication/pdf=viewer.desktop"} << true;
+    QTest::newRow("named, but not there")
+        << "Programmhilfe.pdf" << QStringList{"mimeapps|[Default Applications]\napplication/pdf=viewer.desktop"}
+        << false;
+    QTest::newRow("a flow chart nothing knows")
+        << "Programmablauf.pap" << QStringList{"viewer.desktop|MimeType=application/pdf;"} << false;
+    QTest::newRow("a flow chart, a program for any bytes")
+        << "Programmablauf.pap" << QStringList{"hex.desktop|MimeType=application/octet-stream;"} << true;
+    // A viewer that names PDF by another of its names: a desktop's opener
+    // finds it, xdg-open on its own does not.
+    QTest::newRow("another name, on a desktop")
+        << "Programmhilfe.pdf" << QStringList{"desktop|GNOME", "viewer.desktop|MimeType=image/pdf;"} << true;
+    QTest::newRow("another name, no desktop")
+        << "Programmhilfe.pdf" << QStringList{"viewer.desktop|MimeType=image/pdf;"} << false;
+    // Without a desktop xdg-open hands what nothing takes to a browser.
+    QTest::newRow("no desktop, a browser") << "Programmhilfe.pdf" << QStringList{"program|lynx"} << true;
+    QTest::newRow("a desktop, a browser") << "Programmhilfe.pdf" << QStringList{"desktop|KDE", "program|lynx"} << false;
+}
+
+// Whether the desktop would open the file with anything, as its own
+// associations say.
+void TestShell::applicationForTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, desktop);
+    QFETCH(bool, application);
+#ifdef Q_OS_WIN
+    QSKIP("the registry's associations: see theWindowsShellOpensTheCurrentDirectorysFile");
+#endif
+    testsupport::DesktopAssociations associations;
+    for (const QString& entry : desktop) {
+        const QString where = entry.section(u'|', 0, 0);
+        const QByteArray lines = entry.section(u'|', 1).replace(QStringLiteral("\\n"), QStringLiteral("\n")).toUtf8();
+        if (where == u"mimeapps")
+            associations.write(associations.configuration() + QStringLiteral("/mimeapps.list"), lines + '\n');
+        else if (where == u"desktop")
+            associations.desktop(lines);
+        else if (where == u"program")
+            associations.program(QString::fromUtf8(lines));
+        else
+            associations.application(where, lines + '\n');
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    QFile document(path);
+    QVERIFY(document.open(QIODevice::WriteOnly));
+    // Bytes of no known kind, as a flow chart of its editor's own is.
+    document.write(QByteArray("\x00\x01\x02PAP\xff", 7));
+    document.close();
+    QCOMPARE(vcl::hasAssociatedApplication(path), application);
 }
 
 QTEST_MAIN(TestShell)

@@ -3,7 +3,7 @@
 // and an answer to the question a button asks.
 #pragma once
 
-#include "Probeflug.h"
+#include "Pilot.h"
 #include "Settings.h"
 #include "Spielleitung.h"
 #include "testsupport.h"
@@ -33,12 +33,12 @@ inline Spiel::Teile in(Spielart art, std::optional<QDate> aufgabe = std::nullopt
 // Flies the started flight in the flight window, step by step through the
 // window's own tick, as the plan says, until it touches down (or the plan
 // ends); then the after-landing pass runs, which reports a landing.
-inline void fliegen(const probeflug::Flugplan& plan)
+inline void fliegen(const std::vector<pilot::Bedienung>& plan)
 {
-    for (const probeflug::Zug& zug : plan) {
+    for (const pilot::Bedienung& zug : plan) {
         Form1->treibstoffBox->setChecked(zug.duese);
         Form1->Schubregulierung->setPosition(zug.schub);
-        if (zug.schirm)
+        if (zug.fallschirm)
             Form1->FallschirmKnopfClick();
         Form1->Timer1Timer();
         if (Form1->letzterSchritt().aufgesetzt)
@@ -51,7 +51,7 @@ inline void fliegen(const probeflug::Flugplan& plan)
 // Lets the started flight fall with the engine off until it touches down.
 inline void fallen()
 {
-    fliegen(probeflug::Flugplan(100000));
+    fliegen(std::vector<pilot::Bedienung>(100000));
 }
 
 // Starts the menu's body in the flight window and lands it safely by a
@@ -59,10 +59,10 @@ inline void fallen()
 inline void sicherLanden()
 {
     Form3->Button2Click();
-    const auto plan = probeflug::landung(*Form1, Form1->regeln, !Form1->FallschirmKnopf->isHidden());
-    if (!plan)
+    const auto flug = pilot::landung(*Form1, Form1->regeln, !Form1->FallschirmKnopf->isHidden());
+    if (!flug)
         qFatal("no landing found");
-    fliegen(*plan);
+    fliegen(flug->eingaben);
 }
 
 // Answers the next question box that opens by the button given.

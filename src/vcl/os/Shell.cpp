@@ -2,12 +2,14 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <QWidget>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 #endif
 
 namespace vcl {
@@ -27,12 +29,15 @@ void setShellOpener(std::function<void(const QString&)> replacement)
     opener() = std::move(replacement);
 }
 
-void ShellOpen(QWidget* parent, const QString& fileName)
+ShellResult ShellOpen(QWidget* parent, const QString& fileName)
 {
     const QString path = QDir::current().absoluteFilePath(fileName);
+    const ShellResult result = !QFileInfo(path).isFile()       ? ShellResult::NoFile
+                             : !hasAssociatedApplication(path) ? ShellResult::NoApplication
+                                                               : ShellResult::Requested;
     if (opener()) {
         opener()(path);
-        return;
+        return result;
     }
 #ifdef Q_OS_WIN
     const HWND window = parent ? reinterpret_cast<HWND>(parent->winId()) : nullptr;
@@ -43,8 +48,23 @@ void ShellOpen(QWidget* parent, const QString& fileName)
                   SW_SHOWNORMAL);
 #else
     Q_UNUSED(parent);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // False only when the desktop's opener itself could not be started.
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)) && result == ShellResult::Requested)
+        return ShellResult::NoApplication;
 #endif
+    return result;
 }
+
+#ifdef Q_OS_WIN
+bool hasAssociatedApplication(const QString& path)
+{
+    const QString extension = QLatin1Char('.') + QFileInfo(path).suffix();
+    DWORD length = 0;
+    const HRESULT found =
+        AssocQueryStringW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCSTR_COMMAND,
+                          reinterpret_cast<const wchar_t*>(extension.utf16()), L"open", nullptr, &length);
+    return (found == S_OK || found == S_FALSE) && length > 0;
+}
+#endif
 
 }  // namespace vcl
