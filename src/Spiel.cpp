@@ -9,9 +9,22 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "vcl/PictureFiles.h"
+
+// Outside any namespace, as Qt declares its resource functions.
+static void zweifacheBilder()
+{
+    Q_INIT_RESOURCE(pictures_2x);
+}
+
+void Spiel::bilderAnmelden()
+{
+    vcl::setTwiceSizePictures(zweifacheBilder);
+}
 
 Spiel::Spiel(Teile teile)
 {
+    bilderAnmelden();
     m_application.Initialize();
     m_application.setMainFormOnTaskBar(true);
     m_application.CreateForm(Form3);

@@ -6,7 +6,9 @@
 #include "Bestwerte.h"
 #include "Flugschreiber.h"
 #include "vcl/Chart.h"
-#include "vcl/Forms.h"
+#include "vcl/Buttons.h"
+#include "vcl/Form.h"
+#include "vcl/Labels.h"
 #include "vcl/Grid.h"
 
 #include <QPointer>
