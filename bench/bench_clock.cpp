@@ -5,7 +5,7 @@
 // and descends through the altitude marks from 40 km down.
 #include "Sound.h"
 #include "inprocess.h"
-#include "vcl/ScreenReader.h"
+#include "vcl/os/ScreenReader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // From a key press to the sound it changes, as a player hears it: the game's
 // real windows on a real X display, each key sent through the X server, the
 // sound played into a real PulseAudio null sink whose monitor is recorded
-// (run it through tests/null_sink.sh, as bench/run.sh does). And how steady
+// (run it through tests/desktop/null_sink.sh, as bench/run.sh does). And how steady
 // a sustained engine stays meanwhile.
 //   bench_latency [rounds=10] [loaded] [pipewire]
 // With "loaded" a busy loop runs on every core beside the game; "pipewire"
@@ -11,7 +11,7 @@
 #include "listening.h"
 
 #include "Sound.h"
-#include "vcl/AudioOut.h"
+#include "vcl/os/AudioOut.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -132,7 +132,7 @@ int main(int argc, char* argv[])
     const bool loaded = words.contains("loaded");
     const QString recording = qEnvironmentVariable("KRATERFAHRT_SINK_RECORDING");
     if (recording.isEmpty()) {
-        std::fprintf(stderr, "run it through tests/null_sink.sh, which records the null sink\n");
+        std::fprintf(stderr, "run it through tests/desktop/null_sink.sh, which records the null sink\n");
         return 2;
     }
     std::vector<pid_t> hogs;

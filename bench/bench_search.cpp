@@ -7,6 +7,7 @@
 //   bench_search [rounds=3]
 #include "Flugplan.h"
 #include "Katalog.h"
+#include "Pilot.h"
 #include "benchsupport.h"
 
 #include <chrono>

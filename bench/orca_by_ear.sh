@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Flying by ear, measured: each body landed by the Orca pilot of
-# tests/orca_pilot.py twice, once following only what the game says of
+# tests/desktop/orca_pilot.py twice, once following only what the game says of
 # itself (mode ohr), once asking the read-outs with A as well (anzeigen);
 # the landing times side by side, and the lateness of every call-out from the
 # step that crossed it to Orca's speech (median and worst). Not part of the
@@ -19,7 +19,7 @@ for body in "${bodies[@]}"; do
     for mode in ohr anzeigen; do
         work=$out/$body-$mode
         echo "== $body, $mode"
-        dbus-run-session -- tests/orca_landing.sh "$build/src/Kraterfahrt" "$build/data" "$work" "$body:$mode" \
+        dbus-run-session -- tests/desktop/orca_landing.sh "$build/src/Kraterfahrt" "$build/data" "$work" "$body:$mode" \
             > "$work.log" 2>&1 || echo "   failed: see $work.log"
         cat "$work/flights.jsonl" >> "$out/flights.jsonl" 2>/dev/null
     done

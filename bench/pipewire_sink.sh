@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a program beside a PipeWire of its own (with WirePlumber and its Pulse
 # server) whose only sink is a null sink, its monitor recorded to a file, as
-# tests/null_sink.sh does with PulseAudio: the game heard through the sound
+# tests/desktop/null_sink.sh does with PulseAudio: the game heard through the sound
 # server of newer desktops. Needs pipewire, pipewire-pulse and wireplumber.
 #   pipewire_sink.sh program [arguments...]
 # The program finds the recording (signed 16-bit, mono) in
@@ -20,7 +20,7 @@ fail() { echo "pipewire_sink.sh: $*" >&2; tail -n 5 "$dir"/*.log >&2 || true; ex
 
 export XDG_RUNTIME_DIR=$dir HOME=$dir PIPEWIRE_RUNTIME_DIR=$dir DISABLE_RTKIT=1
 # WirePlumber wants a session bus; the program under test gets none, as
-# with tests/null_sink.sh (a bus would bring the accessibility bus along).
+# with tests/desktop/null_sink.sh (a bus would bring the accessibility bus along).
 bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
 export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
 pids+=("${bus##*$'\n'}")

@@ -7,7 +7,7 @@
 #   bench/run.sh [build-dir]      (default: build)
 # Start-up and idle run at scale 1 and again at QT_SCALE_FACTOR=2; the key
 # to sound latency idle and beside a busy loop on every core, heard through
-# a PulseAudio null sink of its own (tests/null_sink.sh), and through
+# a PulseAudio null sink of its own (tests/desktop/null_sink.sh), and through
 # PipeWire's where pipewire-pulse and wireplumber are installed
 # (bench/pipewire_sink.sh).
 # CLOCK_TICKS, TICK_ITERATIONS, CHALLENGE_DAYS, SEARCH_ROUNDS, STARTUP_RUNS,
@@ -24,7 +24,7 @@ if [ ! -d "$build/bench" ] || [ ! -d "$build/data" ]; then
     exit 2
 fi
 build=$(cd "$build" && pwd)
-null_sink=$(cd "$(dirname "$0")/../tests" && pwd)/null_sink.sh
+null_sink=$(cd "$(dirname "$0")/../tests/desktop" && pwd)/null_sink.sh
 for tool in xvfb-run xdotool pulseaudio parec pactl; do
     command -v "$tool" >/dev/null || { echo "$0: needs $tool" >&2; exit 2; }
 done
@@ -82,7 +82,7 @@ run bench_latency "${LATENCY_ROUNDS:-10}"
 run bench_latency "${LATENCY_ROUNDS:-10}" loaded
 # And through PipeWire's Pulse server, where it is installed.
 if command -v pipewire-pulse >/dev/null && command -v wireplumber >/dev/null; then
-    launcher=("$(dirname "$null_sink")/../bench/pipewire_sink.sh")
+    launcher=("$(dirname "$null_sink")/../../bench/pipewire_sink.sh")
     run bench_latency "${LATENCY_ROUNDS:-10}" pipewire
 fi
 launcher=()

@@ -23,10 +23,13 @@ else()
 endif()
 
 install(TARGETS kraterfahrt RUNTIME DESTINATION ${program_dir})
-# The sound output's module lies beside the program, which loads it from there.
-if(TARGET kraterfahrt_audio)
-    install(TARGETS kraterfahrt_audio LIBRARY DESTINATION ${program_dir})
-endif()
+# The modules of the sound output and of Wayland's window activation lie
+# beside the program, which loads them from there.
+foreach(module kraterfahrt_audio kraterfahrt_activation)
+    if(TARGET ${module})
+        install(TARGETS ${module} LIBRARY DESTINATION ${program_dir})
+    endif()
+endforeach()
 install(FILES ${KRATERFAHRT_BODY_PICTURES} ${KRATERFAHRT_HELP_DOCUMENTS} DESTINATION ${data_dir})
 
 if(NOT WIN32)

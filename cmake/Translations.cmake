@@ -26,12 +26,18 @@ add_custom_command(
     VERBATIM)
 add_custom_target(layout_texts DEPENDS ${layout_texts})
 
-# The texts of the code: the core's own sources and the program entry.
-get_target_property(core_sources kraterfahrt_core SOURCES)
-list(FILTER core_sources INCLUDE REGEX "\\.(cpp|h)$")
-list(FILTER core_sources EXCLUDE REGEX "^/")
-list(TRANSFORM core_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-set(translated_sources ${core_sources} ${CMAKE_CURRENT_SOURCE_DIR}/Kraterfahrt.cpp ${layout_texts})
+# The texts of the code: the sources of the core and of the window library
+# it is built over, and the program entry.
+set(translated_sources)
+foreach(library kraterfahrt_core kraterfahrt_vcl)
+    get_target_property(library_sources ${library} SOURCES)
+    get_target_property(library_dir ${library} SOURCE_DIR)
+    list(FILTER library_sources INCLUDE REGEX "\\.(cpp|h)$")
+    list(FILTER library_sources EXCLUDE REGEX "^/")
+    list(TRANSFORM library_sources PREPEND ${library_dir}/)
+    list(APPEND translated_sources ${library_sources})
+endforeach()
+list(APPEND translated_sources ${CMAKE_CURRENT_SOURCE_DIR}/Kraterfahrt.cpp ${layout_texts})
 
 # No line numbers: they would change with every edit of the code.
 set(lupdate_options -locations none -source-language de)

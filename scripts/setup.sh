@@ -15,7 +15,7 @@ done
 # Qt's translation tools (the CMake functions, and lupdate and lrelease,
 # which the first does not pull in) build the catalogues; Qt's own catalogues
 # give its dialogs the game's language. Qt's private headers reach the Wayland connection under Qt's platform
-# plugin (src/vcl/ActivationWayland.cpp) and switch on accessibility in the
+# plugin (src/vcl/os/ActivationWayland.cpp) and switch on accessibility in the
 # tests; wayland-scanner makes the code of the activation protocol. Qt's own
 # texts (file dialogs, message boxes) come in German from Qt's catalogues.
 packages=(

@@ -2,7 +2,7 @@
 
 #include "Settings.h"
 #include "vcl/Accessible.h"
-#include "vcl/ScreenReader.h"
+#include "vcl/os/ScreenReader.h"
 
 #include <QElapsedTimer>
 

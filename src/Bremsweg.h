@@ -3,7 +3,7 @@
 // (Flugplan.cpp) puts them together; nothing else needs them.
 #pragma once
 
-#include "Flugplan.h"
+#include "Flug.h"
 
 #include <cstdlib>
 

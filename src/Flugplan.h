@@ -15,27 +15,9 @@
 // braking begins and the throttle of its first step follow from it.
 #pragma once
 
-#include "Pilot.h"
+#include "Flug.h"
 
 namespace pilot {
-
-// What a planned flight is judged by.
-enum class Ziel {
-    Zeit,        // the soonest safe touchdown, then the least fuel
-    Treibstoff,  // the least fuel burnt, then the soonest
-    Beweis,      // any safe touchdown, the first found
-};
-
-// What the planner plans for.
-struct Auftrag {
-    lander::Regeln regeln = lander::freierFlug;      // the flight's rules, as the step takes them
-    double grenze = lander::sichereGeschwindigkeit;  // the fastest touchdown that counts, m/s
-    bool fallschirm = true;                          // the body has a parachute to use
-    // At most one control changes from one step to the next (the switch,
-    // or the throttle, or the parachute button), as a player's hand can.
-    bool eineAenderung = true;
-    int hoechstens = 60000;  // steps a flight may take: 100 minutes
-};
 
 // The best safe flight the planner finds from `start` with the controls as
 // they stand. When none is safe, the flight with the softest touchdown.

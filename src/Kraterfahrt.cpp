@@ -4,14 +4,23 @@
 #include "Sound.h"
 #include "Spiel.h"
 #include "Sprache.h"
-#include "vcl/Fonts.h"
+#include "vcl/FontWarmUp.h"
 #include "vcl/PictureFiles.h"
+#include "vcl/os/SessionBus.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 
 #include <cstdio>
+
+// Inside the QApplication constructor, once the display is connected: the
+// bus opens while the rest of the application and the windows are made.
+static void beforeTheWindows()
+{
+    vcl::openSessionBusAhead();
+}
+Q_COREAPP_STARTUP_FUNCTION(beforeTheWindows)
 
 int main(int argc, char* argv[])
 {
@@ -31,12 +40,12 @@ int main(int argc, char* argv[])
     }
 
     vcl::prepareQt();
-    QApplication app(argc, argv);
-    // Not before: the constructor sets the locale and the X11 connection
-    // unsets DESKTOP_STARTUP_ID, while fontconfig reads both.
     vcl::FontWarmUp fonts;
+    QApplication app(argc, argv);
+    fonts.applicationMade();
     QApplication::setApplicationName(QStringLiteral("Kraterfahrt"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.kraterfahrt.Kraterfahrt"));
+    Spiel::bilderAnmelden();
     QIcon icon(QPixmap::fromImage(vcl::readPicture(QStringLiteral(":/pictures/windowicon.pixels"))));
     // The sharper icon only where some screen can show it.
     if (app.devicePixelRatio() > 1) {

@@ -17,45 +17,17 @@
 // that a start can be landed, and quickly.
 #pragma once
 
-#include "Lander.h"
+#include "Flug.h"
 
 #include <optional>
 #include <vector>
 
 namespace pilot {
 
-// The controls a player sets before a step.
-struct Bedienung {
-    bool duese = false;            // the thruster switch
-    int schub = lander::schubMin;  // the throttle, schubMin to schubMax
-    bool fallschirm = false;       // the parachute button is pressed before this step
-
-    bool operator==(const Bedienung&) const = default;
-};
-
 // The pilot aims softer than a safe landing needs: at most this, or the
 // flight's own safe speed if that is lower. Where no such landing is left,
 // it lands at the safe speed.
 inline constexpr double zielGeschwindigkeit = 3.0;  // m/s
-
-// A flight: the controls before each step, and how it ended.
-struct Flug {
-    std::vector<Bedienung> eingaben;
-    lander::Zustand ende;
-    bool gelandet = false;  // touched down within the steps flown
-    bool sicher = false;    // ... at no more than the limit it was flown to
-
-    double verbraucht(const lander::Zustand& start) const { return start.treibstoff - ende.treibstoff; }
-};
-
-// One step of a flight at these controls: the button first, then the step.
-inline lander::Schritt fliegeSchritt(lander::Zustand& zustand, const Bedienung& bedienung, const lander::Regeln& regeln)
-{
-    if (bedienung.fallschirm)
-        zustand.fallschirmZiehen();
-    lander::Steuer steuer{bedienung.duese, bedienung.schub};
-    return lander::schritt(zustand, steuer, regeln);
-}
 
 class Pilot {
 public:

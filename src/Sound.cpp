@@ -1,8 +1,8 @@
 #include "Sound.h"
 
 #include "Settings.h"
-#include "vcl/AudioOut.h"
-#include "vcl/ScreenReader.h"
+#include "vcl/os/AudioOut.h"
+#include "vcl/os/ScreenReader.h"
 
 #include <QTimer>
 

@@ -10,11 +10,24 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Vorfuehrung.h"
+#include "vcl/PictureFiles.h"
 
 #include <QTimer>
 
+// Outside any namespace, as Qt declares its resource functions.
+static void zweifacheBilder()
+{
+    Q_INIT_RESOURCE(pictures_2x);
+}
+
+void Spiel::bilderAnmelden()
+{
+    vcl::setTwiceSizePictures(zweifacheBilder);
+}
+
 Spiel::Spiel(Teile teile)
 {
+    bilderAnmelden();
     m_application.Initialize();
     m_application.setMainFormOnTaskBar(true);
     m_application.CreateForm(Form3);

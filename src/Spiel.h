@@ -7,7 +7,7 @@
 
 #include "Flugschreiber.h"
 #include "Spielart.h"
-#include "vcl/Forms.h"
+#include "vcl/Application.h"
 
 #include <QObject>
 
@@ -38,6 +38,10 @@ public:
         // its German name, as the catalogue keeps it.
         QString vorfuehrung;
     };
+
+    // Tells the window library where the game's twice-size pictures are;
+    // the constructor does it too, for whatever comes first.
+    static void bilderAnmelden();
 
     // Needs the QApplication; creates Form3, Form1 and Form2.
     explicit Spiel(Teile teile);

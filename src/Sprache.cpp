@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSet>
 #include <QTranslator>
 
+#include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace sprache {
@@ -56,6 +59,35 @@ std::unique_ptr<QTranslator> laden(const QString& datei, bool spielKatalog)
     return uebersetzer;
 }
 
+// One of Qt's catalogues, read the first time one of Qt's own texts is
+// asked for: every text of the game is looked up in every catalogue, and
+// read at once, Qt's alone brought a fifth of a megabyte into memory before
+// the menu's first frame, which shows none of Qt's texts.
+class QtKatalog : public QTranslator {
+public:
+    explicit QtKatalog(QString datei) : m_datei(std::move(datei)) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        // Qt's own texts are its classes' (QFileDialog, QDialogButtonBox ...).
+        // The layout direction, which Qt asks whenever a catalogue comes, is
+        // left to right in each of the game's languages, as untranslated.
+        if (!context || context[0] != 'Q' || std::strcmp(sourceText, "QT_LAYOUT_DIRECTION") == 0)
+            return {};
+        std::call_once(m_gelesen, [this] {
+            if (!m_katalog.load(m_datei) || m_katalog.isEmpty())
+                warnen(QStringLiteral("Qt's catalogue %1 cannot be read; Qt's own texts stay in English").arg(m_datei));
+        });
+        return m_katalog.translate(context, sourceText, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QString m_datei;
+    mutable std::once_flag m_gelesen;
+    mutable QTranslator m_katalog;
+};
+
 // Qt's catalogue: beside the program where it ships with it (Windows), else
 // where Qt keeps its translations.
 std::unique_ptr<QTranslator> qtKatalog(const QString& name, const QString& code)
@@ -63,8 +95,8 @@ std::unique_ptr<QTranslator> qtKatalog(const QString& name, const QString& code)
     const QString datei = name + u'_' + code + QStringLiteral(".qm");
     for (const QString& ort : {QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")),
                                QLibraryInfo::path(QLibraryInfo::TranslationsPath)})
-        if (auto uebersetzer = laden(QDir(ort).filePath(datei), false))
-            return uebersetzer;
+        if (QFileInfo pfad(QDir(ort).filePath(datei)); pfad.isFile())
+            return std::make_unique<QtKatalog>(pfad.filePath());
     warnen(QStringLiteral("Qt's catalogue %1 was not found; Qt's own texts stay in English").arg(datei));
     return nullptr;
 }

@@ -4,7 +4,10 @@
 
 #include "Lander.h"
 #include "Unit2.h"
-#include "vcl/Forms.h"
+#include "vcl/Bars.h"
+#include "vcl/Buttons.h"
+#include "vcl/Form.h"
+#include "vcl/Labels.h"
 #include "vcl/Image.h"
 #include "vcl/Meter.h"
 #include "vcl/Timer.h"

@@ -1,7 +1,10 @@
 // The hidden console: three commands that change a running landing.
 #pragma once
 
-#include "vcl/Forms.h"
+#include "vcl/Buttons.h"
+#include "vcl/Form.h"
+#include "vcl/Inputs.h"
+#include "vcl/Labels.h"
 #include "vcl/Image.h"
 
 #include <QPointer>

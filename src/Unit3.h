@@ -3,10 +3,13 @@
 
 #include "Katalog.h"
 #include "Unit1.h"
-#include "vcl/Forms.h"
+#include "vcl/Buttons.h"
+#include "vcl/Form.h"
+#include "vcl/Inputs.h"
+#include "vcl/Labels.h"
 #include "vcl/Image.h"
-#include "vcl/Shell.h"
 #include "vcl/Timer.h"
+#include "vcl/os/Shell.h"
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 #include "Katalog.h"
 #include "Unit1.h"
 #include "vcl/Accessible.h"
+#include "vcl/Application.h"
 #include "vcl/Format.h"
 
 #include <QApplication>

@@ -7,8 +7,11 @@
 #include "Flugschreiber.h"
 #include "Wiederholung.h"
 #include "vcl/Chart.h"
-#include "vcl/Forms.h"
+#include "vcl/Buttons.h"
+#include "vcl/Form.h"
+#include "vcl/Labels.h"
 #include "vcl/Grid.h"
+#include "vcl/Inputs.h"
 
 #include <QPointer>
 #include <functional>

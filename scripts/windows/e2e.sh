@@ -84,7 +84,7 @@ flights() {
 }
 export elsewhere launcher program_dir top
 export -f flights
-"$top/tests/null_sink.sh" bash -c flights || fail "the flights"
+"$top/tests/desktop/null_sink.sh" bash -c flights || fail "the flights"
 
 # Positions in the main menu's layout (src/Unit3.form), in logical pixels.
 planet_list="659 165"; starten="659 111"; hilfe="600 212"; beenden="719 213"

@@ -1,18 +1,15 @@
-// What assistive technology (a screen reader, through AT-SPI or UI
-// Automation) learns of our windows and of the controls we paint ourselves,
-// by way of Qt's accessibility layer.
+// What the controls tell assistive technology (a screen reader, through
+// AT-SPI or UI Automation) by way of Qt's accessibility layer: changed values
+// and descriptions, and announcements. What it learns of each control is in
+// AccessibleWidgets.h.
 #pragma once
 
 #include <QVariant>
+#include <QWidget>
 
 class QObject;
-class QWidget;
 
 namespace vcl {
-
-// Teaches Qt the roles, names, values and actions of our own classes; safe to
-// call more than once.
-void installAccessibility();
 
 // Tell assistive technology that something it may be showing has changed.
 // Qt passes events on only while assistive technology listens; until then
@@ -30,5 +27,24 @@ void announce(QWidget* widget, const QString& text);
 // each in its own words: each window keeps this many notifications for
 // them, named "vcl_announcer", and uses the longest unused.
 inline constexpr int announcerCount = 16;
+
+// Says what it is given, as a notification; it shows nothing on screen.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("vcl_announcer"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 1, 1);
+        lower();
+    }
+    QString text;
+    // The order of announcements, to find the longest unused.
+    quint64 serial = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
 
 }  // namespace vcl

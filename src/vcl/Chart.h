@@ -4,7 +4,7 @@
 // every device pixel ratio.
 #pragma once
 
-#include "Controls.h"
+#include "Control.h"
 
 #include <vector>
 

@@ -10,11 +10,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <thread>
-
-#if KRATERFAHRT_HAVE_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 namespace vcl {
 
@@ -106,25 +101,10 @@ void fitFace(QFont& font)
     font.setStretch(font.pixelSize() <= 15 ? 145 : 133);
 }
 
-struct FontWarmUp::Private {
-    std::thread thread;
-};
-
-FontWarmUp::FontWarmUp() : d(new Private)
+void registerOwnFaces()
 {
-#if KRATERFAHRT_HAVE_FONTCONFIG
-    // Reading fontconfig's configuration and caches is the largest part of
-    // showing the first text; it needs no display, and fontconfig makes its
-    // default configuration once, whichever thread asks first.
-    d->thread = std::thread([] { FcInit(); });
-#endif
-}
-
-FontWarmUp::~FontWarmUp()
-{
-    if (d->thread.joinable())
-        d->thread.join();
-    delete d;
+    for (const kraterfahrt::FontEntry& entry : kraterfahrt::fontTable)
+        fontFamily(entry.name.toString());
 }
 
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold)

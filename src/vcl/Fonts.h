@@ -16,21 +16,9 @@ QString fontFamily(const QString& windowsName);
 // On Windows every face keeps the widths it has on Linux.
 void fitFace(QFont& font);
 
-// Starts the font system's one-time set-up on another thread, so that it
-// overlaps the loading of the windows' layouts; the object waits for it when
-// destroyed. Make it right after the QApplication and before anything that
-// changes the locale or the environment.
-class FontWarmUp {
-public:
-    FontWarmUp();
-    ~FontWarmUp();
-    FontWarmUp(const FontWarmUp&) = delete;
-    FontWarmUp& operator=(const FontWarmUp&) = delete;
-
-private:
-    struct Private;
-    Private* d;
-};
+// Registers every face the program brings along or finds outside the
+// system's font paths, as the first text in it would.
+void registerOwnFaces();
 
 // A font as the layouts give it: family name and character height in pixels.
 QFont makeFont(const QString& windowsName, int pixelHeight, bool bold = false);

@@ -2,7 +2,7 @@
 // in a form that a screen reader can walk cell by cell.
 #pragma once
 
-#include "Controls.h"
+#include "Control.h"
 
 #include <QAbstractTableModel>
 #include <QTableView>

@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QResource>
 #include <QPainter>
 #include <QtEndian>
 
@@ -25,10 +26,19 @@ namespace {
 // windows that start hidden cost almost nothing until they are shown.
 QSize headerSize(const QString& source, const QByteArray& format)
 {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray head = file.read(24);
+    // Read where it lies, as far as the header goes: a file's read would
+    // copy a buffer's worth of the picture.
+    QByteArray head;
+    const QResource resource(source);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        head = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       std::min<qsizetype>(resource.size(), 24));
+    } else {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        head = file.read(24);
+    }
     const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
     if (format == "png" && head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR") {
         const quint32 width = qFromBigEndian<quint32>(bytes + 16);
@@ -339,6 +349,9 @@ QPoint TImage::pictureOrigin(QSize size) const
 
 namespace {
 
+// Rows Qt's painter copies on the calling thread alone.
+constexpr int bandRows = 64;
+
 void drawPart(QPainter& painter, const QRect& target, const QPixmap& picture, const QRect& source)
 {
     painter.drawPixmap(target, picture, source);
@@ -366,7 +379,15 @@ void TImage::paintPicture(const Picture& picture, int scale, const QRegion& regi
     const QPoint origin = pictureOrigin(size);
     const auto pixels = [scale](const QRect& r) { return QRect(r.topLeft() * scale, r.size() * scale); };
     if (region.rectCount() <= 1) {
-        drawPart(painter, QRect(origin, size), picture, pixels(QRect(QPoint(), size)));
+        // Qt hands a copy of many rows to helper threads, which it starts for
+        // the first such copy: the menu's backdrop would start a pool of them
+        // for one copy at start-up. A plain copy goes in bands of fewer rows,
+        // each of which stays on this thread.
+        const int band = devicePixelRatioF() == scale ? bandRows : size.height();
+        for (int top = 0; top < size.height(); top += band) {
+            const QRect part(0, top, size.width(), std::min(band, size.height() - top));
+            drawPart(painter, part.translated(origin), picture, pixels(part));
+        }
         return;
     }
     // Over a clip of many spots Qt's painter blends the whole picture span by

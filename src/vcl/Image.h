@@ -3,7 +3,7 @@
 // the picture has a twice-size companion (name@2x.ext) to draw from.
 #pragma once
 
-#include "Controls.h"
+#include "Control.h"
 
 #include <memory>
 #include <optional>

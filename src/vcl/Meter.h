@@ -1,7 +1,7 @@
 // The dial gauge: a needle over a 90 degree scale, with two limit lamps.
 #pragma once
 
-#include "Controls.h"
+#include "Control.h"
 #include "ValueEvents.h"
 
 #include <QFont>

@@ -18,18 +18,26 @@
 #include <unistd.h>
 #endif
 
-// Outside any namespace, as Qt's resource functions are declared.
-static void registerTwiceSizePictures()
-{
-    Q_INIT_RESOURCE(pictures_2x);
-}
-
 namespace vcl {
+
+namespace {
+
+void (*g_twiceSizePictures)() = nullptr;
+
+}  // namespace
+
+void setTwiceSizePictures(void (*makeAvailable)())
+{
+    g_twiceSizePictures = makeAvailable;
+}
 
 void useTwiceSizePictures()
 {
-    static const bool registered = (registerTwiceSizePictures(), true);
-    Q_UNUSED(registered);
+    static bool made = false;
+    if (!made && g_twiceSizePictures) {
+        made = true;
+        g_twiceSizePictures();
+    }
 }
 
 QString doubleSizeName(const QString& fileName)

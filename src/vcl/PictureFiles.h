@@ -15,9 +15,12 @@ namespace vcl {
 // hold that kind of picture.
 QImage readPicture(const QString& fileName);
 
-// Makes the program's twice-size pictures (":/pictures/name@2x.ext")
-// available; until then they cost nothing. Call once a screen of more than
-// one pixel per unit is to show a built-in picture.
+// Names how the program's twice-size pictures (":/pictures/name@2x.ext")
+// are made available: they cost nothing until a screen of more than one
+// pixel per unit is to show one. Without it there are none.
+void setTwiceSizePictures(void (*makeAvailable)());
+// Makes them available, once. Call once such a screen is to show a
+// built-in picture.
 void useTwiceSizePictures();
 
 // The name of a picture's twice-size companion, Qt's way: "Mars.png" gives
