@@ -772,7 +772,7 @@ Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: AccessibleName
     </message>
     <message>
         <source>Vorführung</source>
-        <extracomment>Unit3.form: VorfuehrungKnopf (TButton), 233 x 28 px, Tahoma 11 px: Caption</extracomment>
+        <extracomment>Unit3.form: VorfuehrungKnopf (TButton), 114 x 22 px, Tahoma 11 px: Caption</extracomment>
         <translation>Demonstration</translation>
     </message>
     <message>
@@ -1029,7 +1029,7 @@ The speed at the touchdown.</extracomment>
     </message>
     <message>
         <source>Wiederholung</source>
-        <extracomment>Unit4.form: WiederholungKnopf (TButton), 128 x 25 px, Tahoma 11 px: Caption</extracomment>
+        <extracomment>Unit4.form: WiederholungKnopf (TButton), 104 x 25 px, Tahoma 11 px: Caption</extracomment>
         <translation>Replay</translation>
     </message>
     <message>
