@@ -1,5 +1,6 @@
 #include "Befehlszeile.h"
 
+#include "Katalog.h"
 #include "Sprache.h"
 #include "Tagesaufgabe.h"
 
@@ -19,6 +20,29 @@ QStringList kennungen()
     for (const SpielartEintrag& e : spielarten())
         alle << QLatin1String(e.kennung);
     return alle;
+}
+
+// A body as the menu lists it in the game's language, or by its German
+// name, which every language knows.
+QString koerperName(const Himmelskoerper& k)
+{
+    return sprache::vorab("TForm3", k.name.toUtf8().constData());
+}
+
+QStringList koerperNamen()
+{
+    QStringList namen;
+    for (const Himmelskoerper& k : katalog())
+        namen << koerperName(k);
+    return namen;
+}
+
+const Himmelskoerper* koerperAusName(const QString& name)
+{
+    for (const Himmelskoerper& k : katalog())
+        if (name == k.name || name == koerperName(k))
+            return &k;
+    return nullptr;
 }
 
 }  // namespace
@@ -43,7 +67,7 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             wert = argument.mid(gleich + 1);
             mitWert = true;
         }
-        if (name != u"--mode" && name != u"--challenge")
+        if (name != u"--mode" && name != u"--challenge" && name != u"--demo")
             continue;
         if (!mitWert) {
             if (i + 1 >= argumente.size())
@@ -55,6 +79,13 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
             if (!aufruf.vorgabe.spielart)
                 return fehler(uebersetzt(QT_TRANSLATE_NOOP("Befehlszeile", "unbekannte Spielart „%1“ (erlaubt: %2)"))
                                   .arg(wert, kennungen().join(u'|')));
+        } else if (name == u"--demo") {
+            const Himmelskoerper* koerper = koerperAusName(wert);
+            if (!koerper)
+                return fehler(uebersetzt(QT_TRANSLATE_NOOP("Befehlszeile",
+                                                           "unbekannter Himmelskörper „%1“ (erlaubt: %2)"))
+                                  .arg(wert, koerperNamen().join(u'|')));
+            aufruf.vorfuehrung = koerper->name;
         } else {
             aufruf.vorgabe.aufgabe = datumLesen(wert);
             if (!aufruf.vorgabe.aufgabe)
@@ -74,15 +105,20 @@ Aufruf befehlszeileLesen(const QStringList& argumente)
 QString befehlszeileHilfe()
 {
     return uebersetzt(
-        QT_TRANSLATE_NOOP("Befehlszeile",
-                          "Aufruf: kraterfahrt [--mode free|training|campaign|daily] [--challenge JJJJ-MM-TT]\n"
-                          "\n"
-                          "  --mode free        Freier Flug (so startet das Spiel sonst)\n"
-                          "  --mode training    Übung: unbegrenzter Treibstoff, Vorhersage\n"
-                          "  --mode campaign    Laufbahn durch die sieben Himmelskörper\n"
-                          "  --mode daily       Tagesaufgabe von heute\n"
-                          "  --challenge DATUM  Tagesaufgabe dieses Tages\n"
-                          "  --help             diese Hilfe\n"
-                          "\n"
-                          "Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie sich.\n"));
+               QT_TRANSLATE_NOOP("Befehlszeile",
+                                 "Aufruf: kraterfahrt [--mode free|training|campaign|daily] [--challenge JJJJ-MM-TT]\n"
+                                 "                   [--demo KÖRPER]\n"
+                                 "\n"
+                                 "  --mode free        Freier Flug (so startet das Spiel sonst)\n"
+                                 "  --mode training    Übung: unbegrenzter Treibstoff, Vorhersage\n"
+                                 "  --mode campaign    Laufbahn durch die sieben Himmelskörper\n"
+                                 "  --mode daily       Tagesaufgabe von heute\n"
+                                 "  --challenge DATUM  Tagesaufgabe dieses Tages\n"
+                                 "  --demo KÖRPER      Vorführung: der Pilot landet auf diesem Himmelskörper\n"
+                                 "                     (%1)\n"
+                                 "  --help             diese Hilfe\n"
+                                 "\n"
+                                 "Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie "
+                                 "sich.\n"))
+        .arg(koerperNamen().join(QStringLiteral(", ")));
 }

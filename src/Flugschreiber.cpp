@@ -18,13 +18,17 @@ Schrittbild Schrittbild::aus(const lander::Flugschritt& f)
             z.fallschirm,
             f.schritt.befehl != lander::Befehl::Keiner,
             f.schritt.aufgesetzt,
-            f.vorher};
+            f.vorher,
+            f.schritt.befehl};
 }
 
-void Flugschreiber::neu()
+void Flugschreiber::neu(const lander::Regeln& regeln)
 {
     // The memory stays: the next flight needs as much again.
     m_punkte.clear();
+    m_eingaben.laeufe.clear();
+    m_eingaben.voll = false;
+    m_regeln = regeln;
     m_abstand = 1;
     m_zaehler = 0;
     m_konsole = false;
@@ -45,10 +49,17 @@ void Flugschreiber::schritt(const Schrittbild& bild)
     const qint64 uhrzeit = QDateTime::currentMSecsSinceEpoch();
     // What the player saw before the first step: where the record begins,
     // a step's time before it.
-    if (m_zaehler == 0)
+    if (m_zaehler == 0) {
+        m_eingaben.start = bild.vorher;
+        m_eingaben.regeln = m_regeln;
+        m_eingaben.regeln.hoehe = bild.vorher.hoehe;
+        m_eingaben.regeln.geschwindigkeit = bild.vorher.velocity;
+        m_eingaben.regeln.treibstoff = bild.vorher.treibstoff;
         aufnehmen({bild.vorher.zeit, bild.vorher.hoehe, bild.vorher.velocity, bild.vorher.treibstoff, schub, false,
                    bild.fallschirm, uhrzeit - qint64(lander::schrittDauer * 1000)},
                   false);
+    }
+    m_eingaben.anhaengen({{bild.duese, bild.schub, bild.vorher.fallschirm}, bild.welcherBefehl});
     if (bild.duese) {
         m_verbraucht += lander::schubVerbrauch(bild.schub);
         if (!m_dueseZuvor)

@@ -3,6 +3,7 @@
 // lander's state or the windows.
 #pragma once
 
+#include "Eingaben.h"
 #include "Lander.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ struct Schrittbild {
     bool gelandet;    // the step judged a touchdown
     // The lander before the step: where the record of a flight begins.
     lander::Zustand vorher{};
+    lander::Befehl welcherBefehl = lander::Befehl::Keiner;
 
     // What a step of the flight window left.
     static Schrittbild aus(const lander::Flugschritt& schritt);
@@ -47,8 +49,9 @@ public:
     // length fits in the same memory. The figures stay exact all the same.
     static constexpr std::size_t maxPunkte = 16384;
 
-    // Forgets the record; the next step starts a new one.
-    void neu();
+    // Forgets the record; the next step starts a new one, flown under
+    // `regeln`.
+    void neu(const lander::Regeln& regeln = lander::freierFlug);
     // Adds a step; the first after neu() adds the lander before it, too.
     void schritt(const Schrittbild& bild);
     // Called after each pass of the after-landing timer: true, once, when a
@@ -58,6 +61,8 @@ public:
     const std::vector<Messpunkt>& punkte() const { return m_punkte; }
     // Steps between two kept points: 1 until the record was thinned.
     std::size_t abstand() const { return m_abstand; }
+    // Every step's inputs, for a replay: complete, unlike the points.
+    const Eingaben& eingaben() const { return m_eingaben; }
     bool konsole() const { return m_konsole; }
     bool gelandet() const { return m_gelandet; }
     double g() const { return m_g; }
@@ -73,6 +78,8 @@ private:
     void aufnehmen(const Messpunkt& punkt, bool behalten);
 
     std::vector<Messpunkt> m_punkte;
+    Eingaben m_eingaben;
+    lander::Regeln m_regeln;
     std::size_t m_abstand = 1;
     std::size_t m_zaehler = 0;  // points since the start, kept or not
     bool m_konsole = false;

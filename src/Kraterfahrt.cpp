@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     // The windows are made in the language they are first seen in.
     sprache::einstellen(sprache::fuer(sprache::gespeichert()));
 
-    Spiel spiel({.vorgabe = aufruf.vorgabe});
+    Spiel spiel({.vorgabe = aufruf.vorgabe, .vorfuehrung = aufruf.vorfuehrung});
     // The output opens on its own thread when there is first something to
     // hear, so that neither start-up nor a flight step ever waits for it.
     spiel.ton()->ausgabeStarten();

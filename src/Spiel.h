@@ -21,6 +21,9 @@ class Sound;
 }
 class Flugtasten;
 class Spielleitung;
+class Vorfuehrung;
+struct Wertung;
+struct Wiederholung;
 
 class Spiel : public QObject {
     Q_OBJECT
@@ -31,6 +34,9 @@ public:
         bool ton = true;
         // The way to play and the challenge's date the command line asks for.
         Spielvorgabe vorgabe;
+        // The body the pilot is to land on at once, for the player to watch:
+        // its German name, as the catalogue keeps it.
+        QString vorfuehrung;
     };
 
     // Tells the window library where the game's twice-size pictures are;
@@ -46,6 +52,7 @@ public:
     ansagen::Ansager& ansager() { return *m_ansager; }
     Flugtasten& tasten() { return *m_tasten; }
     Spielleitung& leitung() { return *m_leitung; }
+    Vorfuehrung& vorfuehrung() { return *m_vorfuehrung; }
     // None when left out.
     sound::Sound* ton() { return m_ton ? m_ton.get() : m_fremderTon; }
     // Lets a sound made elsewhere hear the flight, as the game's own does,
@@ -59,6 +66,9 @@ signals:
 private:
     void tonVerbinden(sound::Sound& ton);
     void nachLandepause();
+    Wertung vorfuehrungsWertung() const;
+    Wertung wiederholungsWertung() const;
+    void wiederholen(const QString& koerper, const Wiederholung& wiederholung, const QString& ablage, int tempo);
 
     vcl::TApplication m_application;
     Flugschreiber m_schreiber;
@@ -67,4 +77,5 @@ private:
     ansagen::Ansager* m_ansager = nullptr;  // the flight window's
     Flugtasten* m_tasten = nullptr;         // the flight window's
     Spielleitung* m_leitung = nullptr;
+    Vorfuehrung* m_vorfuehrung = nullptr;  // the flight window's
 };

@@ -76,6 +76,7 @@ TForm1::TForm1() : TForm(QStringLiteral("TForm1"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("Timer2"), Timer2);
     field(QStringLiteral("ausgabeVorhersage"), ausgabeVorhersage);
     field(QStringLiteral("ausgabeGrenze"), ausgabeGrenze);
+    field(QStringLiteral("ausgabeVorfuehrung"), ausgabeVorfuehrung);
 
     handler(QStringLiteral("FormCreate"), &TForm1::FormCreate);
     handler(QStringLiteral("startKnopfClick"), &TForm1::startKnopfClick);

@@ -54,6 +54,9 @@ public:
     // safe speed of a stage or a day's challenge. Hidden in the free flight.
     vcl::TLabel* ausgabeVorhersage = nullptr;
     vcl::TLabel* ausgabeGrenze = nullptr;
+    // While the pilot flies a demonstration, and after the player took it
+    // over; hidden otherwise.
+    vcl::TLabel* ausgabeVorfuehrung = nullptr;
 
     // The rules of the flight under way, and those the next loading of the
     // start values brings in; both the free flight's unless a way of

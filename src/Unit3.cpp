@@ -37,6 +37,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("SpeicherHinweis"), SpeicherHinweis);
     field(QStringLiteral("Sprachlabel"), Sprachlabel);
     field(QStringLiteral("SprachAuswahl"), SprachAuswahl);
+    field(QStringLiteral("VorfuehrungKnopf"), VorfuehrungKnopf);
     field(QStringLiteral("ausgabeDokument"), ausgabeDokument);
 
     handler(QStringLiteral("FormCreate"), &TForm3::FormCreate);
@@ -50,6 +51,7 @@ TForm3::TForm3() : TForm(QStringLiteral("TForm3"), QStringLiteral(":/layouts/Uni
     handler(QStringLiteral("SpielartAuswahlChange"), &TForm3::SpielartAuswahlChange);
     handler(QStringLiteral("LaufbahnKnopfClick"), &TForm3::LaufbahnKnopfClick);
     handler(QStringLiteral("SprachAuswahlChange"), &TForm3::SprachAuswahlChange);
+    handler(QStringLiteral("VorfuehrungKnopfClick"), &TForm3::VorfuehrungKnopfClick);
 }
 
 void TForm3::FormCreate()
@@ -179,6 +181,7 @@ void TForm3::languageChanged()
         Form1->PlanetAnzeige->setAccessibleName(anzeigename(*m_angewandt));
     if (PlanetenAuswahl->currentIndex() >= 0)
         titelSetzen(PlanetenAuswahl->text());
+    VorfuehrungKnopf->setAccessibleDescription(tr("Der Pilot landet auf dem gewählten Himmelskörper."));
     emit spracheGewechselt();
 }
 
@@ -190,4 +193,16 @@ void TForm3::SpielartAuswahlChange()
 void TForm3::LaufbahnKnopfClick()
 {
     emit laufbahnZuruecksetzenGewuenscht();
+}
+
+void TForm3::VorfuehrungKnopfClick()
+{
+    const Himmelskoerper* koerper = katalogSuchen(PlanetenAuswahl->text());
+    if (!koerper) {
+        ProblemAusgabe->setTranslatedCaption("TForm3",
+                                             QString::fromUtf8(QT_TR_NOOP("Kein gültiger Planet ausgewählt!")));
+        return;
+    }
+    ProblemAusgabe->setTranslatedCaption("TForm3", QString::fromUtf8(QT_TR_NOOP("Vorführung gestartet")));
+    emit vorfuehrungGewuenscht(*koerper);
 }

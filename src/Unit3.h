@@ -48,6 +48,8 @@ public:
     // The game's language: the desktop's, German or English, as listed.
     vcl::TLabel* Sprachlabel = nullptr;
     vcl::TComboBox* SprachAuswahl = nullptr;
+    // The pilot flies the chosen body for the player to watch.
+    vcl::TButton* VorfuehrungKnopf = nullptr;
     // Why a document did not open, where the shell itself says nothing.
     vcl::TLabel* ausgabeDokument = nullptr;
 
@@ -62,6 +64,7 @@ public:
     void SpielartAuswahlChange();
     void LaufbahnKnopfClick();
     void SprachAuswahlChange();
+    void VorfuehrungKnopfClick();
 
     // Shows whether the sound is on, whoever changed it.
     void tonZeigen(bool an);
@@ -80,6 +83,8 @@ signals:
     // The player chose a way to play, by its place in the list.
     void spielartGewaehlt(int index);
     void laufbahnZuruecksetzenGewuenscht();
+    // The player asked to watch the pilot land on the chosen body.
+    void vorfuehrungGewuenscht(const Himmelskoerper& koerper);
     // The player chose a language: its place in the list.
     void spracheGewaehlt(int eintrag);
     // The menu has taken a new language; the other windows take it too.

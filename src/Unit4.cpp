@@ -69,12 +69,16 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("ausgabeWeiter"), ausgabeWeiter);
     field(QStringLiteral("KopierenKnopf"), KopierenKnopf);
     field(QStringLiteral("ausgabeDatei"), ausgabeDatei);
+    field(QStringLiteral("WiederholungKnopf"), WiederholungKnopf);
+    field(QStringLiteral("TempoAuswahl"), TempoAuswahl);
+    field(QStringLiteral("ausgabeWiederholung"), ausgabeWiederholung);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
     handler(QStringLiteral("DatenKnopfClick"), &TForm4::DatenKnopfClick);
     handler(QStringLiteral("SchliessenKnopfClick"), &TForm4::SchliessenKnopfClick);
     handler(QStringLiteral("KopierenKnopfClick"), &TForm4::KopierenKnopfClick);
+    handler(QStringLiteral("WiederholungKnopfClick"), &TForm4::WiederholungKnopfClick);
 }
 
 TForm4::~TForm4()
@@ -97,6 +101,12 @@ void TForm4::FormCreate()
     auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     schliessen->setContext(Qt::WindowShortcut);
     QObject::connect(schliessen, &QShortcut::activated, this, [this] { close(); });
+    auto* wiederholen = new QShortcut(QKeySequence(Qt::Key_W), this);
+    wiederholen->setContext(Qt::WindowShortcut);
+    connect(wiederholen, &QShortcut::activated, this, [this] {
+        if (WiederholungKnopf->isEnabled())
+            vcl::dispatch([this] { WiederholungKnopfClick(); });
+    });
 }
 
 void TForm4::languageChanged()
@@ -104,6 +114,7 @@ void TForm4::languageChanged()
     KopierenKnopf->setCaption(tr("Ergebnis kopieren"));
     if (m_wertung.texte)
         m_wertung.texte(m_wertung);
+    ausgabeWiederholung->setCaption(wiederholung::meldung(m_abgelehnt));
     fuellen();
 }
 
@@ -115,7 +126,11 @@ void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const 
     m_fallschirmDa = fallschirmDa;
     m_auswertung = auswerten(m_flug, wertung.grenze);
     m_neuerBestwert = bestwertMelden(koerper, m_auswertung, wertung.ablage);
+    if (m_neuerBestwert)
+        wiederholung::speichern(koerper, wertung.ablage, m_flug, wertung.grenze);
     ausgabeDatei->setCaption(QString());
+    m_abgelehnt = wiederholung::Fehler::Keiner;
+    ausgabeWiederholung->setCaption(QString());
     fuellen();
     // Keys meant for the flight or the menu must not land here: the player
     // learns of the report and fetches it when ready.
@@ -213,8 +228,9 @@ void TForm4::fuellen()
     Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
 
     // The figures, this flight beside the body's best.
-    const std::optional<Bestwert> best =
-        gelandet && !m_wertung.ablage.isEmpty() ? bestwertLesen(m_koerper, m_wertung.ablage) : std::nullopt;
+    const std::optional<Bestwert> best = gelandet && !m_wertung.vergleichsAblage().isEmpty()
+                                           ? bestwertLesen(m_koerper, m_wertung.vergleichsAblage())
+                                           : std::nullopt;
     // The figures' columns are about 110 px wide (Tahoma 11 px).
     Kennzahlen->setTable({tr("Kennzahl"), tr("Dieser Flug"), tr("Bestwert")}, gelandet ? Note + 1 : 0,
                          [this, best, koerper](int row, int column) -> QString {
@@ -298,6 +314,7 @@ void TForm4::fuellen()
                       });
     BildKnopf->setEnabled(gelandet);
     DatenKnopf->setEnabled(gelandet);
+    WiederholungKnopf->setEnabled(gelandet && wiederholung::vorhanden(m_koerper, m_wertung.vergleichsAblage()));
 }
 
 void TForm4::hideEvent(QHideEvent* event)
@@ -402,6 +419,24 @@ void TForm4::gespeichert(const QString& meldung, const QString& datei)
 void TForm4::SchliessenKnopfClick()
 {
     close();
+}
+
+int TForm4::tempo() const
+{
+    return 1 << std::clamp(TempoAuswahl->currentIndex(), 0, 2);
+}
+
+void TForm4::WiederholungKnopfClick()
+{
+    const QString& ablage = m_wertung.vergleichsAblage();
+    const wiederholung::Gelesen gelesen = wiederholung::lesen(m_koerper, ablage);
+    m_abgelehnt = gelesen.fehler;
+    ausgabeWiederholung->setCaption(wiederholung::meldung(m_abgelehnt));
+    if (!gelesen.wiederholung) {
+        vcl::announce(this, wiederholung::gesprochen(gelesen.fehler));
+        return;
+    }
+    emit wiederholungGewuenscht(m_koerper, *gelesen.wiederholung, ablage, tempo());
 }
 
 void TForm4::KopierenKnopfClick()

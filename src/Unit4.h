@@ -5,11 +5,13 @@
 
 #include "Bestwerte.h"
 #include "Flugschreiber.h"
+#include "Wiederholung.h"
 #include "vcl/Chart.h"
 #include "vcl/Buttons.h"
 #include "vcl/Form.h"
 #include "vcl/Labels.h"
 #include "vcl/Grid.h"
+#include "vcl/Inputs.h"
 
 #include <QPointer>
 #include <functional>
@@ -20,8 +22,12 @@ struct Wertung {
     QString spielart;  // the way's name for the caption; empty in the free flight
     double grenze = lander::sichereGeschwindigkeit;
     QString ablage = freieBestwerte;  // where its bests are kept; empty: it sets none
-    QString ohneBestwert;             // why a safe landing sets no best, if it never does
-    QString text;                     // the way's own account of the flight, two lines
+    // Where the best it is compared with is kept, if not there: the
+    // demonstration and the replay set none but are shown beside one.
+    QString vergleich;
+    const QString& vergleichsAblage() const { return vergleich.isEmpty() ? ablage : vergleich; }
+    QString ohneBestwert;  // why a safe landing sets no best, if it never does
+    QString text;          // the way's own account of the flight, two lines
     QString weiter;
     QString zeile;  // a result to copy, or none
     // Gives the texts above anew, in the language of the moment; none in
@@ -50,6 +56,11 @@ public:
     vcl::TLabel* ausgabeSpielart = nullptr;
     vcl::TLabel* ausgabeWeiter = nullptr;
     vcl::TButton* KopierenKnopf = nullptr;
+    // The body's best flown again (also W), at the speed chosen beside it;
+    // why a stored one was refused.
+    vcl::TButton* WiederholungKnopf = nullptr;
+    vcl::TComboBox* TempoAuswahl = nullptr;
+    vcl::TLabel* ausgabeWiederholung = nullptr;
 
     void FormCreate();
     void BildKnopfClick();
@@ -57,7 +68,17 @@ public:
     void SchliessenKnopfClick();
     // Puts the result line on the clipboard (also Ctrl+C), where there is one.
     void KopierenKnopfClick();
+    // Reads and checks the body's stored replay: refused, says why (also to
+    // a screen reader); else asks for it to be flown.
+    void WiederholungKnopfClick();
+    // 1, 2 or 4, as chosen.
+    int tempo() const;
 
+signals:
+    void wiederholungGewuenscht(const QString& koerper, const Wiederholung& wiederholung, const QString& ablage,
+                                int tempo);
+
+public:
     // Takes a copy of a landed flight on the named body (empty: none chosen;
     // without a parachute where it has none), keeps it as the body's best
     // where it is one, fills the report and shows it. The copy stays until
@@ -97,6 +118,7 @@ private:
     QString m_koerper;
     bool m_fallschirmDa = true;
     bool m_neuerBestwert = false;
+    wiederholung::Fehler m_abgelehnt = wiederholung::Fehler::Keiner;  // why the replay was refused
     bool m_platziert = false;
     QPointer<QWidget> m_zurueck;
 };

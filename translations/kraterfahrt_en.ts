@@ -51,24 +51,34 @@
         <translation>--challenge is for the daily challenge only (--mode daily)</translation>
     </message>
     <message>
+        <source>unbekannter Himmelskörper „%1“ (erlaubt: %2)</source>
+        <translation>unknown body “%1” (allowed: %2)</translation>
+    </message>
+    <message>
         <source>Aufruf: kraterfahrt [--mode free|training|campaign|daily] [--challenge JJJJ-MM-TT]
+                   [--demo KÖRPER]
 
   --mode free        Freier Flug (so startet das Spiel sonst)
   --mode training    Übung: unbegrenzter Treibstoff, Vorhersage
   --mode campaign    Laufbahn durch die sieben Himmelskörper
   --mode daily       Tagesaufgabe von heute
   --challenge DATUM  Tagesaufgabe dieses Tages
+  --demo KÖRPER      Vorführung: der Pilot landet auf diesem Himmelskörper
+                     (%1)
   --help             diese Hilfe
 
 Die Spielart gilt nur für diesen Start; im Hauptmenü gewählt, merkt das Spiel sie sich.
 </source>
         <translation>Usage: kraterfahrt [--mode free|training|campaign|daily] [--challenge YYYY-MM-DD]
+                   [--demo BODY]
 
   --mode free        Free flight (how the game starts otherwise)
   --mode training    Training: unlimited fuel, prediction
   --mode campaign    Campaign through the seven bodies
   --mode daily       Today&apos;s daily challenge
   --challenge DATE   The daily challenge of that day
+  --demo BODY        Demonstration: the pilot lands on this body
+                     (%1)
   --help             this help
 
 The way to play holds for this start only; chosen in the main menu, the game remembers it.
@@ -212,6 +222,45 @@ The way to play holds for this start only; chosen in the main menu, the game rem
     <message>
         <source>mangelhaft</source>
         <translation>poor</translation>
+    </message>
+</context>
+<context>
+    <name>Spiel</name>
+    <message>
+        <source>Vorführung</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>Vorführung: zählt nicht als Bestwert.</source>
+        <translation>Demonstration: never counts as a best.</translation>
+    </message>
+    <message>
+        <source>Der Pilot ist geflogen, bis du übernommen hast.</source>
+        <translation>The pilot flew until you took over.</translation>
+    </message>
+    <message>
+        <source>Der Pilot ist den ganzen Flug geflogen.</source>
+        <translation>The pilot flew the whole flight.</translation>
+    </message>
+    <message>
+        <source>Wiederholung</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Wiederholung: zählt nicht als Bestwert.</source>
+        <translation>Replay: never counts as a best.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung lief, bis du übernommen hast.</source>
+        <translation>The replay ran until you took over.</translation>
+    </message>
+    <message>
+        <source>Dieselbe Landung wie die Bestlandung, Zahl für Zahl.</source>
+        <translation>The same landing as the best one, figure for figure.</translation>
+    </message>
+    <message>
+        <source>Die Wiederholung endete anders als die Bestlandung.</source>
+        <translation>The replay ended otherwise than the best landing.</translation>
     </message>
 </context>
 <context>
@@ -714,6 +763,19 @@ Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: AccessibleName
         <translation>English</translation>
     </message>
     <message>
+        <source>Der Pilot landet auf dem gewählten Himmelskörper.</source>
+        <translation>The pilot lands on the chosen body.</translation>
+    </message>
+    <message>
+        <source>Vorführung gestartet</source>
+        <translation>Demonstration started</translation>
+    </message>
+    <message>
+        <source>Vorführung</source>
+        <extracomment>Unit3.form: VorfuehrungKnopf (TButton), 114 x 22 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
         <source>Die Datei %1 fehlt.</source>
         <translation>The file %1 is missing.</translation>
     </message>
@@ -965,6 +1027,31 @@ The speed at the touchdown.</extracomment>
         <extracomment>%1 is the name of the file saved.</extracomment>
         <translation>Data saved: %1</translation>
     </message>
+    <message>
+        <source>Wiederholung</source>
+        <extracomment>Unit4.form: WiederholungKnopf (TButton), 104 x 25 px, Tahoma 11 px: Caption</extracomment>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>1-fach</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>1×</translation>
+    </message>
+    <message>
+        <source>2-fach</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>2×</translation>
+    </message>
+    <message>
+        <source>4-fach</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: Items.Strings</extracomment>
+        <translation>4×</translation>
+    </message>
+    <message>
+        <source>Tempo der Wiederholung</source>
+        <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: AccessibleName</extracomment>
+        <translation>Replay speed</translation>
+    </message>
 </context>
 <context>
     <name>Tagesaufgabe</name>
@@ -983,6 +1070,66 @@ The speed at the touchdown.</extracomment>
     <message>
         <source> · mit der Konsole</source>
         <translation> · with the console</translation>
+    </message>
+</context>
+<context>
+    <name>Vorfuehrung</name>
+    <message>
+        <source>Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt den Flug.</source>
+        <translation>Demonstration: the pilot is flying. Any key or click takes the flight over.</translation>
+    </message>
+    <message>
+        <source>Übernommen: Du fliegst.</source>
+        <translation>Taken over: you are flying.</translation>
+    </message>
+    <message>
+        <source>Vorführung: Der Pilot fliegt. Eine Taste oder ein Klick übernimmt.</source>
+        <translation>Demonstration: the pilot is flying. Any key or click takes over.</translation>
+    </message>
+    <message>
+        <source>Vorführung übernommen: Du fliegst.</source>
+        <translation>Demonstration taken over: you are flying.</translation>
+    </message>
+    <message>
+        <source>Vorführung: Der Pilot ist gelandet.</source>
+        <translation>Demonstration: the pilot has landed.</translation>
+    </message>
+    <message>
+        <source>Wiederholung der Bestlandung, %1-fach. Eine Taste oder ein Klick übernimmt den Flug.</source>
+        <extracomment>%1 is the speed: 1, 2 or 4.</extracomment>
+        <translation>Replay of the best landing, %1×. Any key or click takes the flight over.</translation>
+    </message>
+    <message>
+        <source>Wiederholung (%1-fach): Eine Taste oder ein Klick übernimmt.</source>
+        <translation>Replay (%1×): any key or click takes over.</translation>
+    </message>
+    <message>
+        <source>Wiederholung übernommen: Du fliegst.</source>
+        <translation>Replay taken over: you are flying.</translation>
+    </message>
+    <message>
+        <source>Wiederholung: gelandet.</source>
+        <translation>Replay: landed.</translation>
+    </message>
+</context>
+<context>
+    <name>Wiederholung</name>
+    <message>
+        <source>Keine Wiederholung gespeichert.</source>
+        <translation>No replay stored.</translation>
+    </message>
+    <message>
+        <source>Wiederholung beschädigt.</source>
+        <translation>Replay damaged.</translation>
+    </message>
+    <message>
+        <source>Wiederholung passt nicht mehr zur Bestlandung.</source>
+        <extracomment>The stored inputs no longer fly the stored best landing (edited, or from an older version).</extracomment>
+        <translation>Replay no longer flies the best landing.</translation>
+    </message>
+    <message>
+        <source>Sie wird nicht abgespielt; die Bestwerte bleiben.</source>
+        <translation>It is not played; the bests are kept.</translation>
     </message>
 </context>
 <context>

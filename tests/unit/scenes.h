@@ -2,6 +2,8 @@
 // windows show there is what they look at.
 #pragma once
 
+#include "Settings.h"
+#include "Wiederholung.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -87,6 +89,19 @@ inline const std::map<QString, std::function<void()>>& scenes()
          [] {
              touchdown(5, "")();
              Form1->Timer3Timer();
+         }},
+        // The longest of the refusals: a replay that flies another landing.
+        {"report's replay refused",
+         [] {
+             touchdown(5, "")();
+             Form1->Timer3Timer();
+             const QString key = QStringLiteral("Bestwerte/Mars/Wiederholung");
+             auto replay = wiederholung::dekodieren(settings::open()->value(key).toString().toLatin1());
+             QVERIFY(replay);
+             replay->eingaben.start.velocity += 1;
+             settings::open()->setValue(key, QString::fromLatin1(wiederholung::kodieren(*replay)));
+             Form4->WiederholungKnopf->click();
+             QVERIFY(!Form4->ausgabeWiederholung->caption().isEmpty());
          }},
     };
     return table;

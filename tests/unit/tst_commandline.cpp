@@ -1,7 +1,8 @@
 // The game's options: --mode names a way to play, --challenge a real date,
-// --help says what they are; every other argument is left to Qt. A wrong
-// value ends the program with one line on standard error and exit status 2
-// before any window or display connection is opened.
+// --demo a body of the catalogue, --help says what they are; every other
+// argument is left to Qt. A wrong value ends the program with one line on
+// standard error and exit status 2 before any window or display connection
+// is opened.
 #include "Befehlszeile.h"
 
 #include <QtTest>
@@ -25,42 +26,73 @@ void TestCommandLine::reading_data()
     QTest::addColumn<QDate>("datum");
     QTest::addColumn<bool>("hilfe");
     QTest::addColumn<QString>("fehler");
+    QTest::addColumn<QString>("vorfuehrung");
     const QDate kein;
-    QTest::newRow("nothing") << QStringList{} << -1 << kein << false << "";
-    QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "--style=fusion"} << -1 << kein << false << "";
+    QTest::newRow("nothing") << QStringList{} << -1 << kein << false << ""
+                             << "";
+    QTest::newRow("Qt's own") << QStringList{"-platform", "offscreen", "--style=fusion"} << -1 << kein << false << ""
+                              << "";
     for (const SpielartEintrag& e : spielarten()) {
-        QTest::addRow("--mode %s", e.kennung) << QStringList{"--mode", e.kennung} << int(e.art) << kein << false << "";
+        QTest::addRow("--mode %s", e.kennung) << QStringList{"--mode", e.kennung} << int(e.art) << kein << false << ""
+                                              << "";
         QTest::addRow("--mode=%s", e.kennung)
-            << QStringList{QStringLiteral("--mode=") + QLatin1String(e.kennung)} << int(e.art) << kein << false << "";
+            << QStringList{QStringLiteral("--mode=") + QLatin1String(e.kennung)} << int(e.art) << kein << false << ""
+            << "";
     }
     QTest::newRow("--challenge alone is the day's")
-        << QStringList{"--challenge", "2027-01-03"} << int(Spielart::Tagesaufgabe) << QDate(2027, 1, 3) << false << "";
+        << QStringList{"--challenge", "2027-01-03"} << int(Spielart::Tagesaufgabe) << QDate(2027, 1, 3) << false << ""
+        << "";
     QTest::newRow("--challenge with daily") << QStringList{"--challenge=1999-12-31", "--mode", "daily"}
-                                            << int(Spielart::Tagesaufgabe) << QDate(1999, 12, 31) << false << "";
-    QTest::newRow("--help") << QStringList{"--help"} << -1 << kein << true << "";
-    QTest::newRow("-h") << QStringList{"-h", "--mode", "free"} << int(Spielart::Frei) << kein << true << "";
-    QTest::newRow("an unknown way")
-        << QStringList{"--mode", "hard"} << -1 << kein << false
-        << "kraterfahrt: unbekannte Spielart „hard“ (erlaubt: free|training|campaign|daily)";
+                                            << int(Spielart::Tagesaufgabe) << QDate(1999, 12, 31) << false << ""
+                                            << "";
+    QTest::newRow("--help") << QStringList{"--help"} << -1 << kein << true << ""
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h", "--mode", "free"} << int(Spielart::Frei) << kein << true << ""
+                        << "";
+    QTest::newRow("an unknown way") << QStringList{"--mode", "hard"} << -1 << kein << false
+                                    << "kraterfahrt: unbekannte Spielart „hard“ (erlaubt: free|training|campaign|daily)"
+                                    << "";
     QTest::newRow("a way in German")
         << QStringList{"--mode=Übung"} << -1 << kein << false
-        << "kraterfahrt: unbekannte Spielart „Übung“ (erlaubt: free|training|campaign|daily)";
+        << "kraterfahrt: unbekannte Spielart „Übung“ (erlaubt: free|training|campaign|daily)"
+        << "";
     QTest::newRow("a way in capitals")
         << QStringList{"--mode", "FREE"} << -1 << kein << false
-        << "kraterfahrt: unbekannte Spielart „FREE“ (erlaubt: free|training|campaign|daily)";
+        << "kraterfahrt: unbekannte Spielart „FREE“ (erlaubt: free|training|campaign|daily)"
+        << "";
     QTest::newRow("--mode without its value")
-        << QStringList{"--mode"} << -1 << kein << false << "kraterfahrt: --mode braucht einen Wert";
+        << QStringList{"--mode"} << -1 << kein << false << "kraterfahrt: --mode braucht einen Wert"
+        << "";
     QTest::newRow("--mode= empty") << QStringList{"--mode="} << -1 << kein << false
-                                   << "kraterfahrt: unbekannte Spielart „“ (erlaubt: free|training|campaign|daily)";
+                                   << "kraterfahrt: unbekannte Spielart „“ (erlaubt: free|training|campaign|daily)"
+                                   << "";
     QTest::newRow("no such day") << QStringList{"--challenge", "2027-02-29"} << -1 << kein << false
-                                 << "kraterfahrt: „2027-02-29“ ist kein Datum der Form JJJJ-MM-TT";
+                                 << "kraterfahrt: „2027-02-29“ ist kein Datum der Form JJJJ-MM-TT"
+                                 << "";
     QTest::newRow("the German way of a date") << QStringList{"--challenge", "03.01.2027"} << -1 << kein << false
-                                              << "kraterfahrt: „03.01.2027“ ist kein Datum der Form JJJJ-MM-TT";
+                                              << "kraterfahrt: „03.01.2027“ ist kein Datum der Form JJJJ-MM-TT"
+                                              << "";
     QTest::newRow("--challenge without its value") << QStringList{"--mode", "daily", "--challenge"} << -1 << kein
-                                                   << false << "kraterfahrt: --challenge braucht einen Wert";
+                                                   << false << "kraterfahrt: --challenge braucht einen Wert"
+                                                   << "";
     QTest::newRow("--challenge with another way")
         << QStringList{"--challenge", "2027-01-03", "--mode", "training"} << -1 << kein << false
-        << "kraterfahrt: --challenge gilt nur für die Tagesaufgabe (--mode daily)";
+        << "kraterfahrt: --challenge gilt nur für die Tagesaufgabe (--mode daily)"
+        << "";
+    QTest::newRow("--demo a body") << QStringList{"--demo", "Mars"} << -1 << kein << false << ""
+                                   << "Mars";
+    QTest::newRow("--demo=, with a way") << QStringList{"--demo=Kepler-452b", "--mode", "campaign"}
+                                         << int(Spielart::Laufbahn) << kein << false << ""
+                                         << "Kepler-452b";
+    const QString koerper = "(erlaubt: Mond|Mars|Merkur|Venus|Europa|Kepler-186f|Kepler-452b)";
+    QTest::newRow("--demo, no such body") << QStringList{"--demo", "Pluto"} << -1 << kein << false
+                                          << "kraterfahrt: unbekannter Himmelskörper „Pluto“ " + koerper << "";
+    QTest::newRow("--demo, a body in small letters")
+        << QStringList{"--demo", "mars"} << -1 << kein << false
+        << "kraterfahrt: unbekannter Himmelskörper „mars“ " + koerper << "";
+    QTest::newRow("--demo without its value")
+        << QStringList{"--demo"} << -1 << kein << false << "kraterfahrt: --demo braucht einen Wert"
+        << "";
 }
 
 void TestCommandLine::reading()
@@ -70,6 +102,7 @@ void TestCommandLine::reading()
     QFETCH(QDate, datum);
     QFETCH(bool, hilfe);
     QFETCH(QString, fehler);
+    QFETCH(QString, vorfuehrung);
     const Aufruf aufruf = befehlszeileLesen(argumente);
     QCOMPARE(aufruf.fehler, fehler);
     if (!fehler.isEmpty())
@@ -79,6 +112,7 @@ void TestCommandLine::reading()
     if (art >= 0)
         QCOMPARE(int(*aufruf.vorgabe.spielart), art);
     QCOMPARE(aufruf.vorgabe.aufgabe.value_or(QDate()), datum);
+    QCOMPARE(aufruf.vorfuehrung, vorfuehrung);
 }
 
 void TestCommandLine::program_data()
@@ -92,6 +126,8 @@ void TestCommandLine::program_data()
     QTest::newRow("an unknown way") << QStringList{"--mode", "hard"} << 2 << "" << 1 << "de_DE";
     QTest::newRow("no such day") << QStringList{"--challenge", "2027-13-01"} << 2 << "" << 1 << "de_DE";
     QTest::newRow("a value missing") << QStringList{"--mode"} << 2 << "" << 1 << "de_DE";
+    QTest::newRow("no such body to watch") << QStringList{"--demo", "Pluto"} << 2 << "" << 1 << "de_DE";
+    QTest::newRow("no such body, in English") << QStringList{"--demo", "Pluto"} << 2 << "" << 1 << "en_US";
     QTest::newRow("--help") << QStringList{"--help"} << 0 << "Aufruf: kraterfahrt [--mode" << 0 << "de_DE";
     QTest::newRow("--help in English") << QStringList{"--help"} << 0 << "Usage: kraterfahrt [--mode" << 0 << "en_US";
 }

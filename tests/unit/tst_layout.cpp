@@ -137,12 +137,14 @@ void TestLayout::gameWindows()
     QCOMPARE(Form2->caption(), QStringLiteral("Konsole"));
     QCOMPARE(Form3->caption(), QStringLiteral("Hauptmenü"));
     // The described 27 elements, then the two read-outs of the other ways
-    // to play, hidden in the free flight.
-    QCOMPARE(Form1->elements().size(), 29);
+    // to play and the demonstration's, hidden in the free flight.
+    QCOMPARE(Form1->elements().size(), 30);
     QCOMPARE(Form1->elements()[26], Form1->Timer2);
     QCOMPARE(Form1->elements()[27], Form1->ausgabeVorhersage);
     QCOMPARE(Form1->elements()[28], Form1->ausgabeGrenze);
-    QVERIFY(Form1->ausgabeVorhersage->isHidden() && Form1->ausgabeGrenze->isHidden());
+    QCOMPARE(Form1->elements()[29], Form1->ausgabeVorfuehrung);
+    QVERIFY(Form1->ausgabeVorhersage->isHidden() && Form1->ausgabeGrenze->isHidden()
+            && Form1->ausgabeVorfuehrung->isHidden());
     QCOMPARE(Form3->PlanetenAuswahl->count(), 7);
     QCOMPARE(Form3->PlanetenAuswahl->currentIndex(), -1);
     QVERIFY(Form1->Timer2->enabled());

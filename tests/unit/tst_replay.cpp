@@ -1,0 +1,288 @@
+// The best landing on a body is kept with its inputs, small, in the real
+// settings file; "Wiederholung" in the report (or W) flies it again in the
+// flight window at the speed chosen and ends with the same figures, bit for
+// bit, also after a restart; a stored replay that no longer flies its best
+// is refused with its message, heard too, and costs nothing else.
+#include "Bestwerte.h"
+#include "Pilot.h"
+#include "Settings.h"
+#include "Vorfuehrung.h"
+#include "Wiederholung.h"
+#include "accessibilityrecorder.h"
+#include "testsupport.h"
+#include "vcl/os/ScreenReader.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using testsupport::AccessibilityRecorder;
+using testsupport::GameWindows;
+
+namespace {
+
+// Every figure of the report, to the last bit: 17 digits tell doubles apart.
+QByteArray zahlen(const Auswertung& a)
+{
+    QByteArray text;
+    for (const double x : {a.landezeit, a.aufsetzen, a.hoechstens, a.verbraucht, a.uebrig, a.fallschirmZeit})
+        text += QByteArray::number(x, 'g', 17) + ' ';
+    return text + QByteArray::number(a.zuendungen) + ' ' + QByteArray::number(a.note) + ' '
+         + QByteArray::number(int(a.urteil)) + (a.konsole ? " console" : "");
+}
+
+// A player who flies as the pilot would, by the flight window's controls,
+// on the body from the free flight's start, to the report.
+void wieDerPilotFliegen(const Himmelskoerper& k)
+{
+    testsupport::choose(k.name);
+    Form3->Button2Click();
+    const pilot::Flug plan = pilot::fliegen(*Form1, lander::freierFlug, k.fallschirmKnopf);
+    QVERIFY(plan.sicher);
+    Form1->startKnopfClick();
+    for (const pilot::Bedienung& hand : plan.eingaben) {
+        Form1->treibstoffBox->setChecked(hand.duese);
+        Form1->Schubregulierung->setPosition(hand.schub);
+        if (hand.fallschirm)
+            Form1->FallschirmKnopfClick();
+        Form1->Timer1Timer();
+    }
+    QVERIFY(!Form1->Timer1->enabled());
+    Form1->Timer3Timer();
+}
+
+// A landing too hard to be anyone's best, to bring the report up.
+void abstuerzen(const QString& koerper)
+{
+    testsupport::choose(koerper);
+    Form3->Button2Click();
+    Form1->hoehe = 0.1;
+    Form1->startKnopfClick();
+    Form1->Timer1Timer();
+    Form1->Timer3Timer();
+}
+
+int fliegen()
+{
+    int i = 0;
+    for (; Form1->Timer1->enabled() && i < 100000; ++i)
+        Form1->Timer1Timer();
+    return i;
+}
+
+QString gespeichert(const QString& koerper)
+{
+    return settings::open()->value(freieBestwerte + u'/' + koerper + QStringLiteral("/Wiederholung")).toString();
+}
+
+void speichern(const QString& koerper, const QByteArray& text)
+{
+    settings::open()->setValue(freieBestwerte + u'/' + koerper + QStringLiteral("/Wiederholung"),
+                               QString::fromLatin1(text));
+}
+
+// The stored replay, decoded, changed and stored again.
+QByteArray geaendert(const QString& koerper, const std::function<void(Wiederholung&)>& aendern)
+{
+    std::optional<Wiederholung> w = wiederholung::dekodieren(gespeichert(koerper).toLatin1());
+    if (!w)
+        return {};
+    aendern(*w);
+    return wiederholung::kodieren(*w);
+}
+
+}  // namespace
+
+class TestReplay : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void reproducesAfterARestart_data();
+    void reproducesAfterARestart();
+    void damagedIsRefused_data();
+    void damagedIsRefused();
+    void tenRestlessMinutesInAFewKiB();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_store;
+    std::unique_ptr<GameWindows> m_windows;
+};
+
+void TestReplay::init()
+{
+    m_store = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_store->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+    m_windows = std::make_unique<GameWindows>();
+}
+
+void TestReplay::cleanup()
+{
+    vcl::ScreenReader::instance()->setRunning(false);
+    m_windows.reset();
+    m_store.reset();
+}
+
+void TestReplay::reproducesAfterARestart_data()
+{
+    QTest::addColumn<QString>("koerper");
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<bool>("taste");
+    QTest::newRow("Mond, about a minute, at 1x") << "Mond" << 0 << false;
+    QTest::newRow("Venus, under the parachute, at 4x, by W") << "Venus" << 2 << true;
+    QTest::newRow("Kepler-452b, at 2x") << "Kepler-452b" << 1 << false;
+}
+
+void TestReplay::reproducesAfterARestart()
+{
+    QFETCH(QString, koerper);
+    QFETCH(int, tempo);
+    QFETCH(bool, taste);
+    const Himmelskoerper& k = *katalogSuchen(koerper);
+    wieDerPilotFliegen(k);
+    const QByteArray bestlandung = zahlen(flugbericht()->auswertung());
+    const double dauer = flugbericht()->auswertung().landezeit;
+    QVERIFY(bestwertLesen(k.name));
+    // A few KiB, however long the flight.
+    const QString text = gespeichert(k.name);
+    qInfo("%s: %.1f s flown, %lld characters stored", qPrintable(koerper), dauer, qlonglong(text.size()));
+    QVERIFY2(!text.isEmpty() && text.size() <= 4096, qPrintable(QString::number(text.size())));
+
+    // The game ends and starts again, its store on disk.
+    m_windows.reset();
+    QVERIFY(QFileInfo::exists(settings::open()->fileName()));
+    m_windows = std::make_unique<GameWindows>();
+    abstuerzen(k.name);
+    TForm4* bericht = flugbericht();
+    QVERIFY(bericht->WiederholungKnopf->isEnabled());
+    bericht->TempoAuswahl->setCurrentIndex(tempo);
+    if (taste) {
+        bericht->vorholen();
+        QVERIFY(QTest::qWaitForWindowActive(bericht));
+        QTest::keyClick(bericht, Qt::Key_W);
+    } else {
+        bericht->WiederholungKnopf->click();
+    }
+    const Vorfuehrung& wiedergabe = m_windows->spiel().vorfuehrung();
+    QVERIFY(wiedergabe.laeuft());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->Timer1->interval(), 100 >> tempo);
+    QCOMPARE(Form1->ausgabeVorfuehrung->caption(),
+             QStringLiteral("Wiederholung (%1-fach): Eine Taste oder ein Klick übernimmt.").arg(1 << tempo));
+    fliegen();
+    QVERIFY(!wiedergabe.laeuft());
+    QCOMPARE(Form1->Timer1->interval(), 100);
+    Form1->Timer3Timer();
+
+    QCOMPARE(zahlen(flugbericht()->auswertung()), bestlandung);
+    QCOMPARE(flugbericht()->wertung().spielart, QStringLiteral("Wiederholung"));
+    QCOMPARE(flugbericht()->ausgabeSpielart->caption(),
+             QStringLiteral("Dieselbe Landung wie die Bestlandung, Zahl für Zahl."));
+    // Still the one best, and its replay, to be flown again.
+    QCOMPARE(gespeichert(k.name), text);
+    QVERIFY(flugbericht()->WiederholungKnopf->isEnabled());
+}
+
+void TestReplay::damagedIsRefused_data()
+{
+    QTest::addColumn<QString>("schaden");
+    QTest::addColumn<QString>("meldung");
+    const QString beschaedigt = QStringLiteral("Wiederholung beschädigt.");
+    const QString abweichend = QStringLiteral("Wiederholung passt nicht mehr zur Bestlandung.");
+    QTest::newRow("not base64") << "text" << beschaedigt;
+    QTest::newRow("cut short") << "halb" << beschaedigt;
+    QTest::newRow("another kind of data") << "kennung" << beschaedigt;
+    QTest::newRow("bytes left over") << "anhang" << beschaedigt;
+    QTest::newRow("a throttle out of range") << "schub99" << beschaedigt;
+    QTest::newRow("a throttle changed") << "schub" << abweichend;
+    QTest::newRow("its figures changed") << "zahlen" << abweichend;
+    QTest::newRow("older physics: another gravity") << "physik" << abweichend;
+    QTest::newRow("the inputs end before the touchdown") << "kurz" << abweichend;
+}
+
+void TestReplay::damagedIsRefused()
+{
+    QFETCH(QString, schaden);
+    QFETCH(QString, meldung);
+    wieDerPilotFliegen(*katalogSuchen(QStringLiteral("Mond")));
+    wieDerPilotFliegen(*katalogSuchen(QStringLiteral("Mars")));
+    const QString mond = gespeichert(QStringLiteral("Mond"));
+    const std::optional<Bestwert> best = bestwertLesen(QStringLiteral("Mars"));
+    QVERIFY(best);
+    const QByteArray gut = gespeichert(QStringLiteral("Mars")).toLatin1();
+    QVERIFY(wiederholung::lesen(QStringLiteral("Mars"), freieBestwerte).wiederholung);
+
+    QByteArray text;
+    if (schaden == u"text")
+        text = "nicht = base64!";
+    else if (schaden == u"halb")
+        text = gut.left(gut.size() / 2);
+    else if (schaden == u"kennung")
+        text = QByteArray("XFW1" + QByteArray::fromBase64(gut).mid(4)).toBase64();
+    else if (schaden == u"anhang")
+        text = QByteArray(QByteArray::fromBase64(gut) + '\0').toBase64();
+    else
+        text = geaendert(QStringLiteral("Mars"), [&](Wiederholung& w) {
+            Lauf& lauf = w.eingaben.laeufe[w.eingaben.laeufe.size() / 2];
+            if (schaden == u"schub99")
+                lauf.eingabe.hand.schub = 31;
+            else if (schaden == u"schub")
+                lauf.eingabe.hand.schub = lauf.eingabe.hand.schub % lander::schubMax + 1;
+            else if (schaden == u"zahlen")
+                w.zahlen.uebrig += 10;
+            else if (schaden == u"physik")
+                w.eingaben.start.g += 1e-9;
+            else if (schaden == u"kurz")
+                w.eingaben.laeufe.pop_back();
+        });
+    QVERIFY(!text.isEmpty());
+    speichern(QStringLiteral("Mars"), text);
+
+    vcl::ScreenReader::instance()->setRunning(true);
+    AccessibilityRecorder gehoert;
+    abstuerzen(QStringLiteral("Mars"));
+    QVERIFY(flugbericht()->WiederholungKnopf->isEnabled());
+    flugbericht()->WiederholungKnopf->click();
+    QVERIFY(!m_windows->spiel().vorfuehrung().laeuft());
+    QCOMPARE(flugbericht()->ausgabeWiederholung->caption(), meldung);
+    const QString gesagt = meldung + QStringLiteral(" Sie wird nicht abgespielt; die Bestwerte bleiben.");
+    QVERIFY2(gehoert.announcements.contains(gesagt), qPrintable(gehoert.announcements.join(u'|')));
+    // Nothing else is lost: the best itself, the other body's best and its
+    // replay.
+    const std::optional<Bestwert> danach = bestwertLesen(QStringLiteral("Mars"));
+    QVERIFY(danach);
+    QCOMPARE(danach->landezeit, best->landezeit);
+    QVERIFY(bestwertLesen(QStringLiteral("Mond")));
+    QCOMPARE(gespeichert(QStringLiteral("Mond")), mond);
+    QVERIFY(wiederholung::lesen(QStringLiteral("Mond"), freieBestwerte).wiederholung);
+}
+
+void TestReplay::tenRestlessMinutesInAFewKiB()
+{
+    // A hand that moves the throttle or the thruster every second for ten
+    // minutes, opens the parachute half-way and types a command once.
+    Wiederholung w;
+    w.eingaben.start.g = 3.7;
+    w.eingaben.start.startwerteLaden();
+    for (int i = 0; i < 6000; ++i) {
+        const int sekunde = i / 10;
+        const lander::Befehl befehl = i == 4000 ? lander::Befehl::Fuel : lander::Befehl::Keiner;
+        w.eingaben.anhaengen({{sekunde % 3 != 0, 1 + sekunde % lander::schubMax, i >= 3000}, befehl});
+    }
+    QCOMPARE(w.eingaben.schritte(), std::size_t(6000));
+    const QByteArray text = wiederholung::kodieren(w);
+    qInfo("%zu runs, %lld characters", w.eingaben.laeufe.size(), qlonglong(text.size()));
+    QVERIFY2(text.size() <= 4096, text.constData());
+    // And back, run for run.
+    const std::optional<Wiederholung> zurueck = wiederholung::dekodieren(text);
+    QVERIFY(zurueck);
+    QCOMPARE(zurueck->eingaben.laeufe.size(), w.eingaben.laeufe.size());
+    for (std::size_t i = 0; i < w.eingaben.laeufe.size(); ++i) {
+        QCOMPARE(zurueck->eingaben.laeufe[i].schritte, w.eingaben.laeufe[i].schritte);
+        QVERIFY(zurueck->eingaben.laeufe[i].eingabe == w.eingaben.laeufe[i].eingabe);
+    }
+}
+
+QTEST_MAIN(TestReplay)
+#include "tst_replay.moc"
