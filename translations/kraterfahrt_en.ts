@@ -772,7 +772,7 @@ Unit3.form: SprachAuswahl (TComboBox), 113 x 22 px, Tahoma 11 px: AccessibleName
     </message>
     <message>
         <source>Vorführung</source>
-        <extracomment>Unit3.form: VorfuehrungKnopf (TButton), 233 x 28 px, Tahoma 11 px: Caption</extracomment>
+        <extracomment>Unit3.form: VorfuehrungKnopf (TButton), 114 x 22 px, Tahoma 11 px: Caption</extracomment>
         <translation>Demonstration</translation>
     </message>
     <message>
