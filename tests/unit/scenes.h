@@ -2,7 +2,6 @@
 // windows show there is what they look at.
 #pragma once
 
-#include "Pilot.h"
 #include "Settings.h"
 #include "Wiederholung.h"
 #include "testsupport.h"
@@ -105,15 +104,7 @@ inline const std::map<QString, std::function<void()>>& scenes()
                  Form1->Timer1Timer();
              Form1->Timer3Timer();
              Form3->Button2Click();
-             const pilot::Flug plan = pilot::fliegen(*Form1, lander::freierFlug, true);
-             Form1->startKnopfClick();
-             for (const pilot::Bedienung& hand : plan.eingaben) {
-                 Form1->treibstoffBox->setChecked(hand.duese);
-                 Form1->Schubregulierung->setPosition(hand.schub);
-                 if (hand.fallschirm)
-                     Form1->FallschirmKnopfClick();
-                 Form1->Timer1Timer();
-             }
+             QVERIFY(testsupport::flyAsThePilot(true));
              Form1->Timer3Timer();
              QVERIFY(Form4->vergleich());
          }},

@@ -37,17 +37,7 @@ void wieDerPilotFliegen(const Himmelskoerper& k)
 {
     testsupport::choose(k.name);
     Form3->Button2Click();
-    const pilot::Flug plan = pilot::fliegen(*Form1, lander::freierFlug, k.fallschirmKnopf);
-    QVERIFY(plan.sicher);
-    Form1->startKnopfClick();
-    for (const pilot::Bedienung& hand : plan.eingaben) {
-        Form1->treibstoffBox->setChecked(hand.duese);
-        Form1->Schubregulierung->setPosition(hand.schub);
-        if (hand.fallschirm)
-            Form1->FallschirmKnopfClick();
-        Form1->Timer1Timer();
-    }
-    QVERIFY(!Form1->Timer1->enabled());
+    QVERIFY(testsupport::flyAsThePilot(k.fallschirmKnopf));
     Form1->Timer3Timer();
 }
 
@@ -117,6 +107,8 @@ void TestReplay::init()
     m_store = std::make_unique<QTemporaryDir>();
     QVERIFY(m_store->isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+    // Where the store is the registry (Windows), no path moves it.
+    settings::open()->remove(freieBestwerte);
     m_windows = std::make_unique<GameWindows>();
 }
 
@@ -124,6 +116,7 @@ void TestReplay::cleanup()
 {
     vcl::ScreenReader::instance()->setRunning(false);
     m_windows.reset();
+    settings::open()->remove(freieBestwerte);
     m_store.reset();
 }
 
@@ -152,9 +145,12 @@ void TestReplay::reproducesAfterARestart()
     qInfo("%s: %.1f s flown, %lld characters stored", qPrintable(koerper), dauer, qlonglong(text.size()));
     QVERIFY2(!text.isEmpty() && text.size() <= 4096, qPrintable(QString::number(text.size())));
 
-    // The game ends and starts again, its store on disk.
+    // The game ends and starts again, its store on disk (or in the
+    // registry).
     m_windows.reset();
+#ifndef Q_OS_WIN
     QVERIFY(QFileInfo::exists(settings::open()->fileName()));
+#endif
     m_windows = std::make_unique<GameWindows>();
     abstuerzen(k.name);
     TForm4* bericht = flugbericht();
