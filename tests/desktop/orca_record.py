@@ -10,6 +10,7 @@ help describes them, independently of the game: round altitudes at least
 2,5 s apart at the speed of the fall and no closer than a tenth of the
 altitude."""
 import csv
+import math
 import re
 
 STEPS = [10, 20, 25, 50, 100, 200, 250, 500, 1000, 2000, 2500, 5000, 10000]
@@ -65,24 +66,37 @@ def read(path):
              "um": seconds(r[7])} for r in rows[1:]]
 
 
+def crossing_step(before, after, key, level):
+    """When the step that brought the record's value to the level ran: the
+    step after, unless a thinned record left steps out between the two, and
+    then the one of them where the value, drawn straight between the two
+    kept steps, reached it."""
+    steps = max(1, round((after["zeit"] - before["zeit"]) / 0.1))
+    span = before[key] - after[key]
+    k = steps if span == 0 else min(steps, max(1, math.ceil((before[key] - level) / span * steps - 1e-9)))
+    return before["um"] + (after["um"] - before["um"]) * k / steps
+
+
 def expected(rows, parachute):
-    """(text, time of its step) for everything the record says was due."""
+    """(text, time of its step, time of the kept step before) for everything
+    the record says was due."""
     due = []
     below_safe = rows[0]["v"] <= 15
     for before, after in zip(rows, rows[1:-1]):
         said = []
         m = mark_crossed(before["hoehe"], after["hoehe"], after["v"])
         if m:
-            said.append(mark_text(m, after["v"]))
+            said.append((mark_text(m, after["v"]), crossing_step(before, after, "hoehe", m)))
         if before["v"] > 100 >= after["v"]:
-            said.append("Fallschirm nutzbar" if parachute else "Unter 100 m/s")
+            said.append(("Fallschirm nutzbar" if parachute else "Unter 100 m/s",
+                         crossing_step(before, after, "v", 100)))
         if not below_safe and after["v"] <= 15:
             below_safe = True
-            said.append("Unter 15 m/s")
+            said.append(("Unter 15 m/s", crossing_step(before, after, "v", 15)))
         elif below_safe and after["v"] > 16:
             below_safe = False
-            said.append("Über 15 m/s")
-        due += [(text, after["um"]) for text in said]
+            said.append(("Über 15 m/s", crossing_step(before, after, "v", 16)))
+        due += [(text, um, before["um"]) for text, um in said]
     return due
 
 
@@ -90,18 +104,22 @@ def check(rows, spoken, parachute):
     """Each due text in the spoken lines (time, text), in order and on time:
     (failures, lateness of each in seconds). A record thinned for its length
     keeps every second step or fewer: its marks' speeds are those of a step
-    near the crossing, and only the altitude is compared."""
+    near the crossing, and only the altitude is compared; and the step that
+    crossed lies somewhere after the kept one before, so what was said from
+    then on counts, and its lateness is told from the step between them
+    where the crossing falls on a straight line."""
     failures, late = [], []
     thinned = any(b["zeit"] - a["zeit"] > 0.15 for a, b in zip(rows, rows[1:]))
     i = 0
-    for text, um in expected(rows, parachute):
+    for text, um, vorher in expected(rows, parachute):
+        frueh = (vorher if thinned else um) - 0.05
         wanted = re.escape(text)
         mit_tempo = re.match(r"^([\d.]+ m, )-?[\d.]+( m/s)$", text)
         if thinned and mit_tempo:
             wanted = re.escape(mit_tempo.group(1)) + r"-?[\d.]+" + re.escape(mit_tempo.group(2))
         pattern = re.compile(r"(^|\. )" + wanted + r"($|\.|, )")
         j = i
-        while j < len(spoken) and not (spoken[j][0] >= um - 0.05 and pattern.search(spoken[j][1])):
+        while j < len(spoken) and not (spoken[j][0] >= frueh and pattern.search(spoken[j][1])):
             j += 1
         if j == len(spoken):
             failures.append("never heard in its turn: %s (step at %.3f)" % (text, um))
