@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
@@ -38,6 +39,10 @@ QString zahl(const QString& muster, double wert, const char* einheit)
 {
     return vcl::FormatFloat(muster, wert) + u' ' + QString::fromUtf8(einheit);
 }
+
+// A difference of speeds to a tenth: the column beside the best's has
+// about 55 px (Tahoma 11 px).
+const QString musterDifferenz = QStringLiteral("#,##0.0");
 
 QString csvZahl(double wert)
 {
@@ -72,6 +77,7 @@ TForm4::TForm4() : TForm(QStringLiteral("TForm4"), QStringLiteral(":/layouts/Uni
     field(QStringLiteral("WiederholungKnopf"), WiederholungKnopf);
     field(QStringLiteral("TempoAuswahl"), TempoAuswahl);
     field(QStringLiteral("ausgabeWiederholung"), ausgabeWiederholung);
+    field(QStringLiteral("ausgabeVergleich"), ausgabeVergleich);
 
     handler(QStringLiteral("FormCreate"), &TForm4::FormCreate);
     handler(QStringLiteral("BildKnopfClick"), &TForm4::BildKnopfClick);
@@ -125,7 +131,11 @@ void TForm4::berichten(const Flugschreiber& flug, const QString& koerper, const 
     m_wertung = wertung;
     m_fallschirmDa = fallschirmDa;
     m_auswertung = auswerten(m_flug, wertung.grenze);
+    // The best as it stood before this flight: what it is measured against.
+    m_vergleich = Vergleich::laden(koerper, wertung.vergleichsAblage());
     m_neuerBestwert = bestwertMelden(koerper, m_auswertung, wertung.ablage);
+    if (m_vergleich)
+        m_vergleich->bisherige = m_neuerBestwert;
     if (m_neuerBestwert)
         wiederholung::speichern(koerper, wertung.ablage, m_flug, wertung.grenze);
     ausgabeDatei->setCaption(QString());
@@ -224,70 +234,80 @@ void TForm4::fuellen()
         }
         //: The chart's legend: the moment of the touchdown.
         Diagramm->addMarker(punkte.back().zeit, farbeAufsetzen, tr("Aufsetzen"));
+        if (m_vergleich)
+            geistZeichnen(m_vergleich->geist.punkte());
     }
-    Diagramm->setAccessibleDescription(ausgabeUrteil->caption());
+    const QString worte = gelandet && m_vergleich ? m_vergleich->worte(a) : QString();
+    ausgabeVergleich->setCaption(worte);
+    Diagramm->setAccessibleDescription(worte.isEmpty() ? ausgabeUrteil->caption()
+                                                       : ausgabeUrteil->caption() + QStringLiteral(". ") + worte);
 
     // The figures, this flight beside the body's best.
     const std::optional<Bestwert> best = gelandet && !m_wertung.vergleichsAblage().isEmpty()
                                            ? bestwertLesen(m_koerper, m_wertung.vergleichsAblage())
                                            : std::nullopt;
     // The figures' columns are about 110 px wide (Tahoma 11 px).
-    Kennzahlen->setTable({tr("Kennzahl"), tr("Dieser Flug"), tr("Bestwert")}, gelandet ? Note + 1 : 0,
-                         [this, best, koerper](int row, int column) -> QString {
-                             const Auswertung& a = m_auswertung;
-                             static const char* const namen[] = {
-                                 QT_TR_NOOP("Himmelskörper"),
-                                 QT_TR_NOOP("Landezeit"),
-                                 //: The speed at the touchdown.
-                                 QT_TR_NOOP("Aufsetzen"),
-                                 QT_TR_NOOP("Höchstgeschwindigkeit"),
-                                 QT_TR_NOOP("Treibstoff verbraucht"),
-                                 QT_TR_NOOP("Treibstoff übrig"),
-                                 QT_TR_NOOP("Zeit am Fallschirm"),
-                                 //: How often the engine was fired: the stretches of thrust.
-                                 QT_TR_NOOP("Zündungen"),
-                                 //: The grade, 1 to 5 as German schools give them.
-                                 QT_TR_NOOP("Note"),
-                             };
-                             if (column == 0)
-                                 return tr(namen[row]);
-                             if (column == 2 && !best)
-                                 return row == Koerper ? koerper : QString();
-                             const bool hier = column == 1;
-                             switch (row) {
-                             case Koerper:
-                                 return koerper;
-                             case Landezeit:
-                                 return zahl(musterZeit, hier ? a.landezeit : best->landezeit, "s");
-                             case Aufsetzen:
-                                 return zahl(musterGeschwindigkeit, hier ? a.aufsetzen : best->aufsetzen, "m/s");
-                             case Uebrig:
-                                 return zahl(musterTreibstoff, hier ? a.uebrig : best->uebrig, "l");
-                             case Note: {
-                                 const int n = hier ? a.note : best->note;
-                                 return n ? QStringLiteral("%1 (%2)").arg(n).arg(notenwort(n)) : QStringLiteral("–");
-                             }
-                             default:
-                                 break;
-                             }
-                             if (!hier)
-                                 return QString();
-                             switch (row) {
-                             case Hoechstens:
-                                 return zahl(musterGeschwindigkeit, a.hoechstens, "m/s");
-                             case Verbraucht:
-                                 return zahl(musterTreibstoff, a.verbraucht, "l");
-                             case Fallschirmzeit:
-                                 // Where there is no parachute, there is no time on it.
-                                 if (!m_fallschirmDa && a.fallschirmZeit == 0)
-                                     return QStringLiteral("–");
-                                 return zahl(musterZeit, a.fallschirmZeit, "s");
-                             case Zuendungen:
-                                 return QString::number(a.zuendungen);
-                             default:
-                                 return QString();
-                             }
-                         });
+    QStringList spalten{tr("Kennzahl"), tr("Dieser Flug"), tr("Bestwert")};
+    if (gelandet && m_vergleich)
+        //: The figures' column: this flight's less the best's. About 50 px (Tahoma 11 px).
+        spalten << tr("Abstand");
+    Kennzahlen->setTable(spalten, gelandet ? Note + 1 : 0, [this, best, koerper](int row, int column) -> QString {
+        const Auswertung& a = m_auswertung;
+        if (column == 3)
+            return unterschied(row);
+        static const char* const namen[] = {
+            QT_TR_NOOP("Himmelskörper"),
+            QT_TR_NOOP("Landezeit"),
+            //: The speed at the touchdown.
+            QT_TR_NOOP("Aufsetzen"),
+            QT_TR_NOOP("Höchstgeschwindigkeit"),
+            QT_TR_NOOP("Treibstoff verbraucht"),
+            QT_TR_NOOP("Treibstoff übrig"),
+            QT_TR_NOOP("Zeit am Fallschirm"),
+            //: How often the engine was fired: the stretches of thrust.
+            QT_TR_NOOP("Zündungen"),
+            //: The grade, 1 to 5 as German schools give them.
+            QT_TR_NOOP("Note"),
+        };
+        if (column == 0)
+            return tr(namen[row]);
+        if (column == 2 && !best)
+            return row == Koerper ? koerper : QString();
+        const bool hier = column == 1;
+        switch (row) {
+        case Koerper:
+            return koerper;
+        case Landezeit:
+            return zahl(musterZeit, hier ? a.landezeit : best->landezeit, "s");
+        case Aufsetzen:
+            return zahl(musterGeschwindigkeit, hier ? a.aufsetzen : best->aufsetzen, "m/s");
+        case Uebrig:
+            return zahl(musterTreibstoff, hier ? a.uebrig : best->uebrig, "l");
+        case Note: {
+            const int n = hier ? a.note : best->note;
+            return n ? QStringLiteral("%1 (%2)").arg(n).arg(notenwort(n)) : QStringLiteral("–");
+        }
+        default:
+            break;
+        }
+        if (!hier)
+            return QString();
+        switch (row) {
+        case Hoechstens:
+            return zahl(musterGeschwindigkeit, a.hoechstens, "m/s");
+        case Verbraucht:
+            return zahl(musterTreibstoff, a.verbraucht, "l");
+        case Fallschirmzeit:
+            // Where there is no parachute, there is no time on it.
+            if (!m_fallschirmDa && a.fallschirmZeit == 0)
+                return QStringLiteral("–");
+            return zahl(musterZeit, a.fallschirmZeit, "s");
+        case Zuendungen:
+            return QString::number(a.zuendungen);
+        default:
+            return QString();
+        }
+    });
 
     // Every kept step, as the cockpit's read-outs wrote it.
     // The readings' columns are about 55 px wide: short headings.
@@ -312,9 +332,61 @@ void TForm4::fuellen()
                               return p.fallschirm ? tr("ja") : tr("nein");
                           }
                       });
+    // Beside the best, this flight's and the best's figures take what their
+    // words need and the differences the rest.
+    for (int spalte = 1; spalte < Kennzahlen->columnCount(); ++spalte)
+        Kennzahlen->horizontalHeader()->setSectionResizeMode(spalte, Kennzahlen->columnCount() > 3 && spalte < 3
+                                                                         ? QHeaderView::ResizeToContents
+                                                                         : QHeaderView::Stretch);
     BildKnopf->setEnabled(gelandet);
     DatenKnopf->setEnabled(gelandet);
     WiederholungKnopf->setEnabled(gelandet && wiederholung::vorhanden(m_koerper, m_wertung.vergleichsAblage()));
+}
+
+void TForm4::geistZeichnen(const std::vector<Messpunkt>& punkte)
+{
+    std::vector<double> zeiten, hoehen, geschwindigkeiten;
+    for (const Messpunkt& p : punkte) {
+        zeiten.push_back(p.zeit);
+        hoehen.push_back(p.hoehe);
+        geschwindigkeiten.push_back(p.velocity);
+    }
+    //: The chart's legend: the best landing's altitude and speed, drawn faintly.
+    Diagramm->addGhost(m_vergleich->bisherige ? tr("bisherige Bestlandung") : tr("Bestlandung"), farbeHoehe,
+                       vcl::TChart::Left, zeiten, std::move(hoehen));
+    Diagramm->addGhost(QString(), farbeGeschwindigkeit, vcl::TChart::Right, std::move(zeiten),
+                       std::move(geschwindigkeiten));
+}
+
+QString TForm4::unterschied(int zeile) const
+{
+    const Auswertung& a = m_auswertung;
+    const Auswertung& b = m_vergleich->best;
+    switch (zeile) {
+    case Landezeit:
+        return Vergleich::differenz(a.landezeit - b.landezeit, musterZeit);
+    case Aufsetzen:
+        return Vergleich::differenz(a.aufsetzen - b.aufsetzen, musterDifferenz);
+    case Hoechstens:
+        return Vergleich::differenz(a.hoechstens - b.hoechstens, musterDifferenz);
+    case Verbraucht:
+        return Vergleich::differenz(a.verbraucht - b.verbraucht, musterTreibstoff);
+    case Uebrig:
+        return Vergleich::differenz(a.uebrig - b.uebrig, musterTreibstoff);
+    case Fallschirmzeit:
+        if (!m_fallschirmDa && a.fallschirmZeit == 0 && b.fallschirmZeit == 0)
+            return QStringLiteral("–");
+        return Vergleich::differenz(a.fallschirmZeit - b.fallschirmZeit, musterZeit);
+    case Zuendungen:
+        return Vergleich::differenz(a.zuendungen - b.zuendungen, QStringLiteral("0"));
+    case Note:
+        // A crash has no grade to set beside one.
+        if (a.note == 0 || b.note == 0)
+            return QStringLiteral("–");
+        return Vergleich::differenz(a.note - b.note, QStringLiteral("0"));
+    default:
+        return QString();
+    }
 }
 
 void TForm4::hideEvent(QHideEvent* event)

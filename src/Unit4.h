@@ -5,6 +5,7 @@
 
 #include "Bestwerte.h"
 #include "Flugschreiber.h"
+#include "Vergleich.h"
 #include "Wiederholung.h"
 #include "vcl/Chart.h"
 #include "vcl/Buttons.h"
@@ -61,6 +62,9 @@ public:
     vcl::TButton* WiederholungKnopf = nullptr;
     vcl::TComboBox* TempoAuswahl = nullptr;
     vcl::TLabel* ausgabeWiederholung = nullptr;
+    // This flight beside the best, in words; the chart draws the best
+    // faintly and the figures give each difference.
+    vcl::TLabel* ausgabeVergleich = nullptr;
 
     void FormCreate();
     void BildKnopfClick();
@@ -100,6 +104,9 @@ public:
     bool diagrammSpeichern(const QString& datei) const;
     bool datenSpeichern(const QString& datei) const;
 
+    // The best it is measured against, where one with a replay was kept.
+    const std::optional<Vergleich>& vergleich() const { return m_vergleich; }
+
     // The rows of the figures table, in order.
     enum Zeile { Koerper, Landezeit, Aufsetzen, Hoechstens, Verbraucht, Uebrig, Fallschirmzeit, Zuendungen, Note };
 
@@ -109,6 +116,8 @@ protected:
 
 private:
     void fuellen();
+    void geistZeichnen(const std::vector<Messpunkt>& punkte);
+    QString unterschied(int zeile) const;
     void platzieren();
     void gespeichert(const QString& meldung, const QString& datei);
 
@@ -118,6 +127,7 @@ private:
     QString m_koerper;
     bool m_fallschirmDa = true;
     bool m_neuerBestwert = false;
+    std::optional<Vergleich> m_vergleich;                             // the best before this flight, with its replay
     wiederholung::Fehler m_abgelehnt = wiederholung::Fehler::Keiner;  // why the replay was refused
     bool m_platziert = false;
     QPointer<QWidget> m_zurueck;

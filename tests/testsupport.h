@@ -1,7 +1,9 @@
 // Shared fixtures for the test programs.
 #pragma once
 
+#include "Pilot.h"
 #include "Spiel.h"
+#include "Unit1.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "vcl/Format.h"
@@ -97,6 +99,22 @@ inline void choose(const QString& name)
     vcl::TComboBox* list = Form3->PlanetenAuswahl;
     list->setCurrentIndex(list->findText(name));
     emit list->activated(list->currentIndex());
+}
+
+// A player who flies as the pilot would, from where the flight window
+// stands, by its controls, to the touchdown; true when it landed safely.
+inline bool flyAsThePilot(bool parachute)
+{
+    const pilot::Flug plan = pilot::fliegen(*Form1, Form1->regeln, parachute);
+    Form1->startKnopfClick();
+    for (const pilot::Bedienung& hand : plan.eingaben) {
+        Form1->treibstoffBox->setChecked(hand.duese);
+        Form1->Schubregulierung->setPosition(hand.schub);
+        if (hand.fallschirm)
+            Form1->FallschirmKnopfClick();
+        Form1->Timer1Timer();
+    }
+    return plan.sicher && !Form1->Timer1->enabled();
 }
 
 // The widgets of `expected` in the order the focus chain visits them,

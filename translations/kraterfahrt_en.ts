@@ -1052,6 +1052,20 @@ The speed at the touchdown.</extracomment>
         <extracomment>Unit4.form: TempoAuswahl (TComboBox), 92 x 22 px, Tahoma 11 px: AccessibleName</extracomment>
         <translation>Replay speed</translation>
     </message>
+    <message>
+        <source>bisherige Bestlandung</source>
+        <extracomment>The chart&apos;s legend: the best landing&apos;s altitude and speed, drawn faintly.</extracomment>
+        <translation>previous best landing</translation>
+    </message>
+    <message>
+        <source>Bestlandung</source>
+        <translation>Best landing</translation>
+    </message>
+    <message>
+        <source>Abstand</source>
+        <extracomment>The figures&apos; column: this flight&apos;s less the best&apos;s. About 50 px (Tahoma 11 px).</extracomment>
+        <translation>Difference</translation>
+    </message>
 </context>
 <context>
     <name>Tagesaufgabe</name>
@@ -1070,6 +1084,49 @@ The speed at the touchdown.</extracomment>
     <message>
         <source> · mit der Konsole</source>
         <translation> · with the console</translation>
+    </message>
+</context>
+<context>
+    <name>Vergleich</name>
+    <message>
+        <source>genauso schnell wie die bisherige Bestlandung</source>
+        <translation>as fast as the previous best landing</translation>
+    </message>
+    <message>
+        <source>genauso schnell wie die Bestlandung</source>
+        <translation>as fast as the best landing</translation>
+    </message>
+    <message>
+        <source>%1 s schneller als die bisherige Bestlandung</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>%1 s faster than the previous best landing</translation>
+    </message>
+    <message>
+        <source>%1 s schneller als die Bestlandung</source>
+        <translation>%1 s faster than the best landing</translation>
+    </message>
+    <message>
+        <source>%1 s langsamer als die bisherige Bestlandung</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>%1 s slower than the previous best landing</translation>
+    </message>
+    <message>
+        <source>%1 s langsamer als die Bestlandung</source>
+        <translation>%1 s slower than the best landing</translation>
+    </message>
+    <message>
+        <source>gleich viel verbraucht</source>
+        <translation>as much used</translation>
+    </message>
+    <message>
+        <source>%1 l mehr verbraucht</source>
+        <extracomment>%1 is a number of litres.</extracomment>
+        <translation>%1 l more used</translation>
+    </message>
+    <message>
+        <source>%1 l weniger verbraucht</source>
+        <extracomment>%1 is a number of litres.</extracomment>
+        <translation>%1 l less used</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,8 @@ constexpr int inset = 3;
 // A legend entry: a stroke of the line, then its name, then a gap.
 constexpr int legendStroke = 20;
 constexpr int legendGap = 14;
+// How much of a ghost's colour shows: faint beside the flight's own lines.
+constexpr int ghostAlpha = 110;
 
 // A step of 1, 2 or 5 times a power of ten that cuts the span into at most
 // `parts` pieces.
@@ -105,6 +107,16 @@ void TChart::addSeries(const QString& name, TColor color, Scale scale, std::vect
     update();
 }
 
+void TChart::addGhost(const QString& name, TColor color, Scale scale, std::vector<double> times,
+                      std::vector<double> values)
+{
+    const double end = times.empty() ? 0 : times.back();
+    addSeries(name, color, scale == Own ? Left : scale, std::move(values));
+    m_series.back().times = std::move(times);
+    m_series.back().ghost = true;
+    m_endTime = std::max(m_endTime, end);
+}
+
 void TChart::setLevel(Scale scale, double value, TColor color, const QString& name)
 {
     m_level.scale = scale;
@@ -129,7 +141,8 @@ void TChart::addMarker(double time, TColor color, const QString& name)
 
 QRect TChart::plotArea() const
 {
-    return QRect(marginSide, marginTop, width() - 2 * marginSide, height() - marginTop - marginBottom);
+    const int top = topMargin();
+    return QRect(marginSide, top, width() - 2 * marginSide, height() - top - marginBottom);
 }
 
 double TChart::xOf(double time) const
@@ -191,44 +204,100 @@ void TChart::drawAxes(QPainter& p, const QRect& area) const
     }
 }
 
+std::vector<std::vector<TChart::LegendEntry>> TChart::legendRows() const
+{
+    std::vector<LegendEntry> flight, ghosts;
+    for (const Series& s : m_series) {
+        if (s.name.isEmpty())
+            continue;
+        QColor color = toQColor(s.color);
+        if (s.ghost)
+            color.setAlpha(ghostAlpha);
+        (s.ghost ? ghosts : flight).push_back({color, s.name, s.ghost ? Qt::DashLine : Qt::SolidLine});
+    }
+    if (m_level.color != clNone && !m_level.name.isEmpty())
+        flight.push_back({toQColor(m_level.color), m_level.name, Qt::DashLine});
+    for (const Marker& m : m_markers)
+        if (!m.name.isEmpty())
+            flight.push_back({toQColor(m.color), m.name, Qt::DotLine});
+    if (ghosts.empty())
+        return {flight};
+    // Another flight's lines are named in a second row; what of the
+    // flight's own does not fit the first goes there before them.
+    const QFontMetrics fm(font());
+    const int room = width() - 2 * marginSide;
+    std::vector<std::vector<LegendEntry>> rows(2);
+    int x = 0;
+    for (const LegendEntry& e : flight) {
+        x += legendStroke + fm.horizontalAdvance(e.name);
+        rows[rows[1].empty() && (rows[0].empty() || x <= room) ? 0 : 1].push_back(e);
+        x += legendGap;
+    }
+    rows[1].insert(rows[1].end(), ghosts.begin(), ghosts.end());
+    return rows;
+}
+
+int TChart::legendRowHeight() const
+{
+    return QFontMetrics(font()).height() + 3;
+}
+
+int TChart::topMargin() const
+{
+    return marginTop + (int(legendRows().size()) - 1) * legendRowHeight();
+}
+
 void TChart::drawLegend(QPainter& p, const QRect& area) const
 {
     const QFontMetrics fm(font());
-    int x = area.left();
-    const int y = (marginTop - fm.height()) / 2;
-    auto entry = [&](TColor color, const QString& name, Qt::PenStyle style) {
-        if (name.isEmpty())
-            return;
-        p.setPen(QPen(toQColor(color), 2, style));
-        p.drawLine(x, y + fm.height() / 2, x + legendStroke - 4, y + fm.height() / 2);
-        x += legendStroke;
-        p.setPen(toQColor(clSilver));
-        p.drawText(QRect(x, y, fm.horizontalAdvance(name) + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
-        x += fm.horizontalAdvance(name) + legendGap;
-    };
-    for (const Series& s : m_series)
-        entry(s.color, s.name, Qt::SolidLine);
-    if (m_level.color != clNone)
-        entry(m_level.color, m_level.name, Qt::DashLine);
-    for (const Marker& m : m_markers)
-        entry(m.color, m.name, Qt::DotLine);
+    int y = (marginTop - fm.height()) / 2;
+    for (const auto& row : legendRows()) {
+        int x = area.left();
+        for (const LegendEntry& e : row) {
+            p.setPen(QPen(e.color, 2, e.style));
+            p.drawLine(x, y + fm.height() / 2, x + legendStroke - 4, y + fm.height() / 2);
+            x += legendStroke;
+            p.setPen(toQColor(clSilver));
+            p.drawText(QRect(x, y, fm.horizontalAdvance(e.name) + 2, fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       e.name);
+            x += fm.horizontalAdvance(e.name) + legendGap;
+        }
+        y += legendRowHeight();
+    }
 }
 
 int TChart::legendWidth() const
 {
     const QFontMetrics fm(font());
-    QStringList names;
-    for (const Series& s : m_series)
-        names << s.name;
-    if (m_level.color != clNone)
-        names << m_level.name;
-    for (const Marker& m : m_markers)
-        names << m.name;
-    int width = 0;
-    for (const QString& name : std::as_const(names))
-        if (!name.isEmpty())
-            width += legendStroke + fm.horizontalAdvance(name) + legendGap;
-    return width > 0 ? width - legendGap : 0;
+    int widest = 0;
+    for (const auto& row : legendRows()) {
+        int width = 0;
+        for (const LegendEntry& e : row)
+            width += legendStroke + fm.horizontalAdvance(e.name) + legendGap;
+        widest = std::max(widest, width > 0 ? width - legendGap : 0);
+    }
+    return widest;
+}
+
+void TChart::drawSeries(QPainter& p, const Series& s, int n) const
+{
+    const std::vector<double>& times = s.ghost ? s.times : m_times;
+    const std::size_t count = std::min(s.values.size(), times.size());
+    if (count == 0)
+        return;
+    QPainterPath path;
+    for (std::size_t i = 0; i < count; ++i) {
+        const QPointF point = toPixel(s.scale, times[i], s.values[i], n);
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    QColor color = toQColor(s.color);
+    if (s.ghost)
+        color.setAlpha(ghostAlpha);
+    p.setPen(QPen(color, s.ghost ? 1.5 : 2, s.ghost ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
 }
 
 void TChart::paintEvent(QPaintEvent*)
@@ -262,22 +331,11 @@ void TChart::paintEvent(QPaintEvent*)
     p.save();
     p.setClipRect(area.adjusted(1, 1, -1, -1));
     p.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t n = 0; n < m_series.size(); ++n) {
-        const Series& s = m_series[n];
-        const std::size_t count = std::min(s.values.size(), m_times.size());
-        if (count == 0)
-            continue;
-        QPainterPath path;
-        for (std::size_t i = 0; i < count; ++i) {
-            const QPointF point = toPixel(s.scale, m_times[i], s.values[i], int(n));
-            if (i == 0)
-                path.moveTo(point);
-            else
-                path.lineTo(point);
-        }
-        p.setPen(QPen(toQColor(s.color), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(path);
-    }
+    // Another flight's faint lines first, this flight's above them.
+    for (bool ghosts : {true, false})
+        for (std::size_t n = 0; n < m_series.size(); ++n)
+            if (m_series[n].ghost == ghosts)
+                drawSeries(p, m_series[n], int(n));
     p.restore();
 
     for (const Marker& m : m_markers) {

@@ -23,6 +23,11 @@ public:
     // that side's scale from its values; an Own one is drawn on a scale of
     // its own from 0 to its highest value, named only in the legend.
     void addSeries(const QString& name, TColor color, Scale scale, std::vector<double> values);
+    // A faint line over times of its own, on a side's scale, behind the
+    // others: another flight beside this one. Named in the legend only when
+    // `name` is not empty; the time axis reaches to its end too.
+    void addGhost(const QString& name, TColor color, Scale scale, std::vector<double> times,
+                  std::vector<double> values);
     // A horizontal line at a value of a side's scale.
     void setLevel(Scale scale, double value, TColor color, const QString& name);
     // Times from..to shaded in the colour, half transparent.
@@ -32,7 +37,8 @@ public:
 
     // Where the curves are drawn, in logical pixels.
     QRect plotArea() const;
-    // How wide the legend above the plot is drawn: it has the plot's width.
+    // How wide the legend above the plot is drawn, its widest row: it has
+    // the plot's width.
     int legendWidth() const;
     // The pixel of a value at a time on one scale; for Own, of series n.
     QPointF toPixel(Scale scale, double time, double value, int series = -1) const;
@@ -49,6 +55,8 @@ private:
         Scale scale;
         std::vector<double> values;
         double max = 1;
+        std::vector<double> times;  // a ghost's own; empty: the chart's
+        bool ghost = false;
     };
     struct Axis {
         QString title;
@@ -66,6 +74,17 @@ private:
     void fitAxis(Axis& axis, double low, double high);
     void drawAxes(class QPainter& p, const QRect& area) const;
     void drawLegend(QPainter& p, const QRect& area) const;
+    struct LegendEntry {
+        QColor color;
+        QString name;
+        Qt::PenStyle style;
+    };
+    // The legend's rows of named lines, level and moments: one, or a second
+    // for another flight's lines.
+    std::vector<std::vector<LegendEntry>> legendRows() const;
+    int legendRowHeight() const;
+    int topMargin() const;
+    void drawSeries(QPainter& p, const Series& s, int n) const;
 
     std::vector<double> m_times;
     double m_endTime = 1;

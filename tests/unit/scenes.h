@@ -90,6 +90,24 @@ inline const std::map<QString, std::function<void()>>& scenes()
              touchdown(5, "")();
              Form1->Timer3Timer();
          }},
+        // The pilot's landing beside the short one it beats as the best: the
+        // longest grades in both columns, the largest differences beside.
+        {"report beside the best",
+         [] {
+             testsupport::choose(QStringLiteral("Mars"));
+             Form3->Button2Click();
+             Form1->hoehe = 10;
+             Form1->velocity = 10;
+             Form1->treibstoff = 0;
+             Form1->startKnopfClick();
+             while (Form1->Timer1->enabled())
+                 Form1->Timer1Timer();
+             Form1->Timer3Timer();
+             Form3->Button2Click();
+             QVERIFY(testsupport::flyAsThePilot(true));
+             Form1->Timer3Timer();
+             QVERIFY(Form4->vergleich());
+         }},
         // The longest of the refusals: a replay that flies another landing.
         {"report's replay refused",
          [] {

@@ -6,6 +6,7 @@
 #include "Ansager.h"
 #include "Bestwerte.h"
 #include "Pilot.h"
+#include "Settings.h"
 #include "Vorfuehrung.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
@@ -72,6 +73,9 @@ void TestDemo::init()
     m_store = std::make_unique<QTemporaryDir>();
     QVERIFY(m_store->isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+    // Where the store is the registry (Windows), no path moves it: no best
+    // another test left may be taken for the pilot's.
+    settings::open()->remove(freieBestwerte);
     m_windows = std::make_unique<GameWindows>();
     vcl::ScreenReader::instance()->setRunning(true);
     m_windows->spiel().ansager().setAn(true);

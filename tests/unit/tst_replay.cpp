@@ -10,6 +10,7 @@
 #include "Wiederholung.h"
 #include "accessibilityrecorder.h"
 #include "testsupport.h"
+#include "vcl/Format.h"
 #include "vcl/os/ScreenReader.h"
 
 #include <QTemporaryDir>
@@ -36,17 +37,7 @@ void wieDerPilotFliegen(const Himmelskoerper& k)
 {
     testsupport::choose(k.name);
     Form3->Button2Click();
-    const pilot::Flug plan = pilot::fliegen(*Form1, lander::freierFlug, k.fallschirmKnopf);
-    QVERIFY(plan.sicher);
-    Form1->startKnopfClick();
-    for (const pilot::Bedienung& hand : plan.eingaben) {
-        Form1->treibstoffBox->setChecked(hand.duese);
-        Form1->Schubregulierung->setPosition(hand.schub);
-        if (hand.fallschirm)
-            Form1->FallschirmKnopfClick();
-        Form1->Timer1Timer();
-    }
-    QVERIFY(!Form1->Timer1->enabled());
+    QVERIFY(testsupport::flyAsThePilot(k.fallschirmKnopf));
     Form1->Timer3Timer();
 }
 
@@ -103,6 +94,8 @@ private slots:
     void damagedIsRefused_data();
     void damagedIsRefused();
     void tenRestlessMinutesInAFewKiB();
+    void ghostBesideTheFlight_data();
+    void ghostBesideTheFlight();
 
 private:
     std::unique_ptr<QTemporaryDir> m_store;
@@ -114,6 +107,8 @@ void TestReplay::init()
     m_store = std::make_unique<QTemporaryDir>();
     QVERIFY(m_store->isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_store->path());
+    // Where the store is the registry (Windows), no path moves it.
+    settings::open()->remove(freieBestwerte);
     m_windows = std::make_unique<GameWindows>();
 }
 
@@ -121,6 +116,7 @@ void TestReplay::cleanup()
 {
     vcl::ScreenReader::instance()->setRunning(false);
     m_windows.reset();
+    settings::open()->remove(freieBestwerte);
     m_store.reset();
 }
 
@@ -149,9 +145,12 @@ void TestReplay::reproducesAfterARestart()
     qInfo("%s: %.1f s flown, %lld characters stored", qPrintable(koerper), dauer, qlonglong(text.size()));
     QVERIFY2(!text.isEmpty() && text.size() <= 4096, qPrintable(QString::number(text.size())));
 
-    // The game ends and starts again, its store on disk.
+    // The game ends and starts again, its store on disk (or in the
+    // registry).
     m_windows.reset();
+#ifndef Q_OS_WIN
     QVERIFY(QFileInfo::exists(settings::open()->fileName()));
+#endif
     m_windows = std::make_unique<GameWindows>();
     abstuerzen(k.name);
     TForm4* bericht = flugbericht();
@@ -182,6 +181,10 @@ void TestReplay::reproducesAfterARestart()
     // Still the one best, and its replay, to be flown again.
     QCOMPARE(gespeichert(k.name), text);
     QVERIFY(flugbericht()->WiederholungKnopf->isEnabled());
+    // Beside its own ghost, not a figure apart.
+    QCOMPARE(flugbericht()->ausgabeVergleich->caption(),
+             QStringLiteral("genauso schnell wie die Bestlandung, gleich viel verbraucht"));
+    QCOMPARE(flugbericht()->Kennzahlen->cell(TForm4::Landezeit, 3), QStringLiteral("0,0"));
 }
 
 void TestReplay::damagedIsRefused_data()
@@ -282,6 +285,89 @@ void TestReplay::tenRestlessMinutesInAFewKiB()
         QCOMPARE(zurueck->eingaben.laeufe[i].schritte, w.eingaben.laeufe[i].schritte);
         QVERIFY(zurueck->eingaben.laeufe[i].eingabe == w.eingaben.laeufe[i].eingabe);
     }
+}
+
+void TestReplay::ghostBesideTheFlight_data()
+{
+    QTest::addColumn<bool>("neuerBestwert");
+    QTest::addColumn<QString>("worte");
+    QTest::addColumn<QString>("legende");
+    QTest::newRow("a crash beside the best") << false << "%1 s schneller als die Bestlandung, %2 l weniger verbraucht"
+                                             << "Bestlandung";
+    QTest::newRow("a new best beside the one it beat")
+        << true << "%1 s langsamer als die bisherige Bestlandung, %2 l mehr verbraucht"
+        << "bisherige Bestlandung";
+}
+
+void TestReplay::ghostBesideTheFlight()
+{
+    QFETCH(bool, neuerBestwert);
+    QFETCH(QString, worte);
+    const Himmelskoerper& mars = *katalogSuchen(QStringLiteral("Mars"));
+    vcl::ScreenReader::instance()->setRunning(true);
+    AccessibilityRecorder gehoert;
+    if (neuerBestwert) {
+        // A touchdown at the last safe speed with an empty tank, a second
+        // after the start: the worst of grades, soon beaten.
+        testsupport::choose(mars.name);
+        Form3->Button2Click();
+        Form1->hoehe = 10;
+        Form1->velocity = 10;
+        Form1->treibstoff = 0;
+        Form1->startKnopfClick();
+        fliegen();
+        Form1->Timer3Timer();
+        QCOMPARE(flugbericht()->auswertung().note, 5);
+        wieDerPilotFliegen(mars);
+        QVERIFY(flugbericht()->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
+    } else {
+        wieDerPilotFliegen(mars);
+        abstuerzen(mars.name);
+    }
+    TForm4* bericht = flugbericht();
+    QVERIFY(bericht->vergleich());
+    const Auswertung& a = bericht->auswertung();
+    const Auswertung& b = bericht->vergleich()->best;
+    const QString text = worte.arg(vcl::FormatFloat(musterZeit, std::abs(a.landezeit - b.landezeit)),
+                                   vcl::FormatFloat(musterTreibstoff, std::abs(a.verbraucht - b.verbraucht)));
+    QCOMPARE(bericht->ausgabeVergleich->caption(), text);
+    QVERIFY(bericht->Diagramm->accessibleDescription().endsWith(text));
+    QVERIFY2(gehoert.announcements.contains(text), qPrintable(gehoert.announcements.join(u'|')));
+
+    // The figures give each difference, this flight's less the best's.
+    QCOMPARE(bericht->Kennzahlen->columnCount(), 4);
+    const QString sekunden = vcl::FormatFloat(musterZeit, std::abs(a.landezeit - b.landezeit));
+    QCOMPARE(bericht->Kennzahlen->cell(TForm4::Landezeit, 3),
+             (a.landezeit < b.landezeit ? QStringLiteral("\u2212") : QStringLiteral("+")) + sekunden);
+    QCOMPARE(bericht->Kennzahlen->cell(TForm4::Zuendungen, 3),
+             QString::number(a.zuendungen - b.zuendungen)
+                 .replace(u'-', QChar(0x2212))
+                 .prepend(a.zuendungen > b.zuendungen ? QStringLiteral("+") : QString()));
+
+    if (neuerBestwert)
+        return;
+    // The chart draws the best faintly: its altitude where this flight has
+    // none to show, in the altitude's colour dimmed.
+    bericht->show();
+    const QImage bild = bericht->Diagramm->grab().toImage();
+    const Flugschreiber& geist = bericht->vergleich()->geist;
+    int gefunden = 0, gesucht = 0;
+    for (std::size_t i = 0; i < geist.punkte().size(); i += geist.punkte().size() / 20) {
+        const Messpunkt& p = geist.punkte()[i];
+        if (p.zeit <= a.landezeit + 1)
+            continue;
+        ++gesucht;
+        const QPointF punkt = bericht->Diagramm->toPixel(vcl::TChart::Left, p.zeit, p.hoehe) * bild.devicePixelRatio();
+        bool da = false;
+        for (int dy = -3; dy <= 3 && !da; ++dy)
+            for (int dx = -3; dx <= 3 && !da; ++dx) {
+                const QColor c = bild.pixelColor(int(punkt.x()) + dx, int(punkt.y()) + dy);
+                da = c.green() > 40 && c.green() < 200 && c.blue() > 40 && c.red() < 30;
+            }
+        gefunden += da;
+    }
+    QVERIFY(gesucht > 5);
+    QVERIFY2(gefunden >= gesucht * 3 / 4, qPrintable(QStringLiteral("%1 of %2").arg(gefunden).arg(gesucht)));
 }
 
 QTEST_MAIN(TestReplay)
