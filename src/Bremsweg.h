@@ -14,7 +14,7 @@ using lander::schubMin;
 using lander::Zustand;
 
 // No probe of what braking would do flies longer: 100 minutes.
-constexpr int maxSchritte = 60000;
+constexpr int maxSchritte = lander::hoechsteSchritte;
 
 // A flight being flown: the state, the controls as they stand, and the
 // inputs so far when they are wanted.

@@ -52,7 +52,7 @@ struct Auftrag {
     // At most one control changes from one step to the next (the switch,
     // or the throttle, or the parachute button), as a player's hand can.
     bool eineAenderung = true;
-    int hoechstens = 60000;  // steps a flight may take: 100 minutes
+    int hoechstens = lander::hoechsteSchritte;  // steps a flight may take
 };
 
 }  // namespace pilot

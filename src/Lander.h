@@ -201,11 +201,15 @@ struct Steuer {
     void ausgefuehrt(Befehl) { wartend = Befehl::Keiner; }
 };
 
+// The most steps a flight flown without a window may take (100 minutes):
+// what comes down later, or never, counts as not landing.
+inline constexpr int hoechsteSchritte = 60000;
+
 // The speed at the touchdown if the lander flew on from `z` with the controls
 // kept as they are; none if it would not come down within `schritte` steps
 // (it climbs, or hangs under its parachute for longer than that).
 inline std::optional<double> aufsetzenBei(Zustand z, Steuer steuer, const Regeln& regeln = freierFlug,
-                                          int schritte = 60000)
+                                          int schritte = hoechsteSchritte)
 {
     steuer.wartend = Befehl::Keiner;
     for (int i = 0; i < schritte; ++i) {

@@ -40,7 +40,7 @@ Bedienung Pilot::steuern(const lander::Zustand& zustand, const Bedienung& jetzt)
     const Bedienung hand{jetzt.duese, jetzt.schub, false};
     if (!m_geplant || m_naechster >= m_plan.eingaben.size() || !gleich(zustand, m_erwartet)
         || !(hand == m_erwarteteHand)) {
-        m_plan = schnellster(zustand, hand, m_regeln, m_fallschirm, 60000, Ziel::Zeit);
+        m_plan = schnellster(zustand, hand, m_regeln, m_fallschirm, lander::hoechsteSchritte, Ziel::Zeit);
         m_naechster = 0;
         m_geplant = true;
         if (m_plan.eingaben.empty())

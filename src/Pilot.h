@@ -62,7 +62,7 @@ Flug fliegen(const lander::Zustand& start, const lander::Regeln& regeln, bool fa
 // changes one control a step, found quickly rather than the quickest: the
 // proof that a start can be landed. None when the pilot finds none.
 std::optional<Flug> landung(const lander::Zustand& start, const lander::Regeln& regeln, bool fallschirm,
-                            int hoechstens = 60000);
+                            int hoechstens = lander::hoechsteSchritte);
 
 // Flies the inputs from `start` and says how it ended; safe means at no
 // more than regeln.sicher.
