@@ -85,7 +85,13 @@ private:
 double sinkLatencyMs()
 {
     auto pactl = [](const QString& what) {
+        // Its words untranslated: the benchmarks run the game in German,
+        // and pactl says "Latenz ... eingestellt" then.
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove(QStringLiteral("LANGUAGE"));
+        umgebung.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         QProcess p;
+        p.setProcessEnvironment(umgebung);
         p.start(QStringLiteral("pactl"), {QStringLiteral("list"), what});
         p.waitForFinished(5000);
         return QString::fromUtf8(p.readAllStandardOutput());

@@ -38,7 +38,8 @@ for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || fail "the Pulse server did not answer"
 pactl load-module module-null-sink sink_name=kraterfahrt rate=$rate channels=1 >/dev/null || fail "no null sink"
 for _ in $(seq 100); do pactl set-default-sink kraterfahrt 2>/dev/null && break; sleep 0.1; done
-pactl info | grep -q '^Default Sink: kraterfahrt$' || fail "the null sink is not the default"
+# pactl's words untranslated: the benchmarks run under a German LANGUAGE.
+LANGUAGE= LC_ALL=C pactl info | grep -q '^Default Sink: kraterfahrt$' || fail "the null sink is not the default"
 
 # PipeWire runs its graph only while something plays, and its monitor
 # records only then: a silent stream keeps the timeline whole.

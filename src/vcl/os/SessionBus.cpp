@@ -12,12 +12,23 @@ namespace vcl {
 #if KRATERFAHRT_HAVE_DBUS
 namespace {
 
-std::thread g_opening;
+// A program that ends without its application object (Qt calls exit() when
+// the display goes away) runs this destructor with the thread unjoined,
+// which would abort the program; it is left to end with the process then.
+struct Oeffnen {
+    std::thread thread;
+    ~Oeffnen()
+    {
+        if (thread.joinable())
+            thread.detach();
+    }
+};
+Oeffnen g_opening;
 
 void finishOpening()
 {
-    if (g_opening.joinable())
-        g_opening.join();
+    if (g_opening.thread.joinable())
+        g_opening.thread.join();
 }
 
 }  // namespace
@@ -26,9 +37,9 @@ void finishOpening()
 void openSessionBusAhead()
 {
 #if KRATERFAHRT_HAVE_DBUS
-    if (g_opening.joinable())
+    if (g_opening.thread.joinable())
         return;
-    g_opening = std::thread([] { QDBusConnection::sessionBus(); });
+    g_opening.thread = std::thread([] { QDBusConnection::sessionBus(); });
     // Before the application object goes, with whatever the bus left.
     qAddPostRoutine(finishOpening);
 #endif
