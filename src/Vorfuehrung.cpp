@@ -4,10 +4,10 @@
 #include "Unit1.h"
 
 #include <QApplication>
-
-#include <algorithm>
 #include <QEvent>
 #include <QWidget>
+
+#include <algorithm>
 
 Vorfuehrung::Vorfuehrung(TForm1& form, ansagen::Ansager& ansager) : QObject(&form), m_form(form), m_ansager(ansager)
 {
