@@ -220,20 +220,24 @@ std::vector<std::vector<TChart::LegendEntry>> TChart::legendRows() const
     for (const Marker& m : m_markers)
         if (!m.name.isEmpty())
             flight.push_back({toQColor(m.color), m.name, Qt::DotLine});
-    if (ghosts.empty())
-        return {flight};
-    // Another flight's lines are named in a second row; what of the
-    // flight's own does not fit the first goes there before them.
+    // What of the flight's own does not fit the first row goes to a second
+    // (a face a little wider than ours, as on Windows, already needs it);
+    // another flight's lines are named there too, after them.
     const QFontMetrics fm(font());
     const int room = width() - 2 * marginSide;
-    std::vector<std::vector<LegendEntry>> rows(2);
+    std::vector<std::vector<LegendEntry>> rows(1);
     int x = 0;
     for (const LegendEntry& e : flight) {
         x += legendStroke + fm.horizontalAdvance(e.name);
-        rows[rows[1].empty() && (rows[0].empty() || x <= room) ? 0 : 1].push_back(e);
+        if (rows.size() == 1 && !rows[0].empty() && x > room)
+            rows.emplace_back();
+        rows.back().push_back(e);
         x += legendGap;
     }
-    rows[1].insert(rows[1].end(), ghosts.begin(), ghosts.end());
+    if (!ghosts.empty()) {
+        rows.resize(2);
+        rows[1].insert(rows[1].end(), ghosts.begin(), ghosts.end());
+    }
     return rows;
 }
 

@@ -2,6 +2,7 @@
 // windows show there is what they look at.
 #pragma once
 
+#include "Bestwerte.h"
 #include "Settings.h"
 #include "Wiederholung.h"
 #include "testsupport.h"
@@ -94,6 +95,9 @@ inline const std::map<QString, std::function<void()>>& scenes()
         // longest grades in both columns, the largest differences beside.
         {"report beside the best",
          [] {
+             // Where the store is the registry (Windows), no path moves it:
+             // a best an earlier scene left would stand in for the short one.
+             settings::open()->remove(freieBestwerte);
              testsupport::choose(QStringLiteral("Mars"));
              Form3->Button2Click();
              Form1->hoehe = 10;
