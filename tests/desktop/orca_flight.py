@@ -60,8 +60,8 @@ class Player:
         subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-def fly(log, work, spec):
-    body, mode, *checks = spec.split(":")
+def fly(log, work, flight):
+    body, mode, *checks = flight.split(":")
     chute = orca_pilot.BODIES[body][1]
     p = Player(log)
     failures = []
@@ -159,7 +159,7 @@ def fly(log, work, spec):
     late_failures, late = orca_record.check(rows, spoken, chute)
     failures += late_failures
     result = {
-        "flight": spec, "verdict": verdict, "landezeit": rows[-1]["zeit"], "aufsetzen": rows[-1]["v"],
+        "flight": flight, "verdict": verdict, "landezeit": rows[-1]["zeit"], "aufsetzen": rows[-1]["v"],
         "tank": rows[-1]["tank"], "gefragt": pilot.asked, "ansagen": len(late),
         "verspaetung_median": statistics.median(late) if late else None,
         "verspaetung_max": max(late) if late else None, "verspaetungen": [round(x, 3) for x in late],

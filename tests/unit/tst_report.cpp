@@ -1,11 +1,11 @@
 // The report appears only after the after-landing pass, agrees with the
 // cockpit's last read-outs, draws its chart where its scales say, saves what
-// it shows and says so, keeps the better of two landings as the body's best,
-// reads its tables to a screen reader with their headers, and a bad settings
-// store costs at most the stored bests.
+// it shows and says so, and reads its tables to a screen reader with their
+// headers.
 #include "Bestwerte.h"
 #include "Settings.h"
 #include "accessibilityrecorder.h"
+#include "flights.h"
 #include "testsupport.h"
 
 #include <QAccessible>
@@ -13,42 +13,10 @@
 #include <QSettings>
 #include <QtTest>
 
+using testsupport::fly;
 using testsupport::GameWindows;
 
 namespace {
-
-// Flies on the body from the altitude at the speed, with the parachute
-// pulled as soon as it can be, until the touchdown.
-void fly(const QString& body, double hoehe, double velocity, bool schirm)
-{
-    testsupport::choose(body);
-    Form3->Button2Click();
-    Form1->hoehe = hoehe;
-    Form1->velocity = velocity;
-    Form1->startKnopfClick();
-    while (Form1->Timer1->enabled()) {
-        if (schirm && !Form1->fallschirm)
-            Form1->FallschirmKnopfClick();
-        Form1->treibstoffBox->setChecked(Form1->velocity > 60);
-        Form1->Schubregulierung->setPosition(10);
-        Form1->Timer1Timer();
-    }
-}
-
-// Touches down on the body at the speed with the fuel left, from a fresh
-// start, and lets the after-landing pass open the report.
-void landen(const QString& body, double aufsetzen, double treibstoff)
-{
-    testsupport::choose(body);
-    Form3->Button2Click();
-    Form1->hoehe = 0.1;
-    Form1->velocity = aufsetzen - Form1->g / 10;
-    Form1->treibstoff = treibstoff;
-    Form1->startKnopfClick();
-    Form1->Timer1Timer();
-    QVERIFY(!Form1->Timer1->enabled());
-    Form1->Timer3Timer();
-}
 
 // The mean colour of each cell of a grid laid over the picture: what the
 // eye sees of it, whatever its pixel density.
@@ -118,17 +86,10 @@ private slots:
     void chartProbes_data();
     void chartProbes();
     void savesPictureAndRecord();
-    void bestLanding();
-    void betterOfTwoLandings_data();
-    void betterOfTwoLandings();
     void savedPictureIsTheChart_data();
     void savedPictureIsTheChart();
-    void damagedStore_data();
-    void damagedStore();
 
 private:
-    QString storeFile() const { return settings::open()->fileName(); }
-
     std::unique_ptr<QTemporaryDir> m_store;
     std::unique_ptr<GameWindows> m_windows;
 };
@@ -433,80 +394,6 @@ void TestReport::savesPictureAndRecord()
     QVERIFY(!Form4->diagrammSpeichern(nowhere));
 }
 
-void TestReport::bestLanding()
-{
-    fly(QStringLiteral("Mars"), 1500, 90, true);
-    Form1->Timer3Timer();
-    QCOMPARE(Form4->auswertung().urteil, Auswertung::Urteil::Sicher);
-    QVERIFY(Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
-    const auto best = bestwertLesen(QStringLiteral("Mars"));
-    QVERIFY(best);
-    QCOMPARE(best->aufsetzen, Form1->velocity);
-    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Note, 2), Form4->Kennzahlen->cell(TForm4::Note, 1));
-
-    // The same flight again beats nothing; a console flight never counts.
-    fly(QStringLiteral("Mars"), 1500, 90, true);
-    Form1->Timer3Timer();
-    QVERIFY(Form4->ausgabeBestwert->caption().isEmpty());
-    testsupport::choose(QStringLiteral("Mars"));
-    Form3->Button2Click();
-    Form1->startKnopfClick();
-    Form2->konsoleBefehl = QStringLiteral("win");
-    Form1->Timer1Timer();
-    Form1->Timer1Timer();
-    Form1->Timer3Timer();
-    QVERIFY(Form4->auswertung().konsole);
-    QVERIFY(!Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
-    QCOMPARE(bestwertLesen(QStringLiteral("Mars"))->aufsetzen, best->aufsetzen);
-}
-
-void TestReport::betterOfTwoLandings_data()
-{
-    QTest::addColumn<double>("ersteV");
-    QTest::addColumn<double>("ersterTank");
-    QTest::addColumn<double>("zweiteV");
-    QTest::addColumn<double>("zweiterTank");
-    QTest::addColumn<bool>("zweiteBesser");
-
-    // 9 and 12 m/s with a full tank both grade 3; 1,5 m/s grades 1.
-    QTest::newRow("softer, then harder: the first stays") << 9.0 << 9000.0 << 12.0 << 9000.0 << false;
-    QTest::newRow("harder, then softer: the second replaces it") << 12.0 << 9000.0 << 9.0 << 9000.0 << true;
-    QTest::newRow("a better grade, then a worse") << 1.5 << 9000.0 << 12.0 << 9000.0 << false;
-    QTest::newRow("a worse grade, then a better") << 12.0 << 9000.0 << 1.5 << 9000.0 << true;
-    QTest::newRow("as soft, less fuel left") << 9.0 << 9000.0 << 9.0 << 6000.0 << false;
-    QTest::newRow("as soft, more fuel left") << 9.0 << 6000.0 << 9.0 << 9000.0 << true;
-    QTest::newRow("a crash after a landing") << 9.0 << 9000.0 << 40.0 << 9000.0 << false;
-}
-
-// Two landings on Mars, one after the other: the report of the second says
-// whether it is a new best, and its best column shows the better of the two,
-// as the store does.
-void TestReport::betterOfTwoLandings()
-{
-    QFETCH(double, ersteV);
-    QFETCH(double, ersterTank);
-    QFETCH(double, zweiteV);
-    QFETCH(double, zweiterTank);
-    QFETCH(bool, zweiteBesser);
-
-    landen(QStringLiteral("Mars"), ersteV, ersterTank);
-    QVERIFY(Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
-    const Auswertung erste = Form4->auswertung();
-    landen(QStringLiteral("Mars"), zweiteV, zweiterTank);
-    const Auswertung zweite = Form4->auswertung();
-    QCOMPARE(Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")), zweiteBesser);
-
-    const Auswertung& besser = zweiteBesser ? zweite : erste;
-    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Aufsetzen, 2),
-             vcl::FormatFloat(musterGeschwindigkeit, besser.aufsetzen) + QStringLiteral(" m/s"));
-    QCOMPARE(Form4->Kennzahlen->cell(TForm4::Uebrig, 2),
-             vcl::FormatFloat(musterTreibstoff, besser.uebrig) + QStringLiteral(" l"));
-    const auto best = bestwertLesen(QStringLiteral("Mars"));
-    QVERIFY(best);
-    QCOMPARE(best->aufsetzen, besser.aufsetzen);
-    QCOMPARE(best->uebrig, besser.uebrig);
-}
-
 void TestReport::savedPictureIsTheChart_data()
 {
     QTest::addColumn<qreal>("scale");
@@ -547,60 +434,6 @@ void TestReport::savedPictureIsTheChart()
                                             .arg(i % columns)
                                             .arg(i / columns)
                                             .arg(a.name(), e.name())));
-    }
-}
-
-void TestReport::damagedStore_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("directory");  // a folder where the file should be
-
-    QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[=\x01\n\x80", 10) << false;
-    QTest::newRow("words for numbers") << QByteArray("[Bestwerte]\nMars\\Note=gut\nMars\\Aufsetzen=sanft\n") << false;
-    QTest::newRow("not a number") << QByteArray("[Bestwerte]\nMars\\Note=3\nMars\\Aufsetzen=nan\n"
-                                                "Mars\\Treibstoff=9700\nMars\\Landezeit=100\n")
-                                  << false;
-    QTest::newRow("grade that does not fit") << QByteArray("[Bestwerte]\nMars\\Note=1\nMars\\Aufsetzen=14\n"
-                                                           "Mars\\Treibstoff=0\nMars\\Landezeit=100\n")
-                                             << false;
-    QTest::newRow("a crash as best") << QByteArray("[Bestwerte]\nMars\\Note=5\nMars\\Aufsetzen=300\n"
-                                                   "Mars\\Treibstoff=0\nMars\\Landezeit=100\n")
-                                     << false;
-    QTest::newRow("half written") << QByteArray("[Bestwerte]\nMars\\Note=1\nMars\\Aufs") << false;
-    QTest::newRow("unreadable and unwritable") << QByteArray() << true;
-}
-
-void TestReport::damagedStore()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(bool, directory);
-#ifdef Q_OS_WIN
-    QSKIP("the store is the registry here, not a file that can be damaged");
-#endif
-    const QString path = storeFile();
-    QDir().mkpath(QFileInfo(path).path());
-    if (directory) {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    QVERIFY(!bestwertLesen(QStringLiteral("Mars")));
-
-    // The game flies and reports as usual; only the best may be lost.
-    fly(QStringLiteral("Mars"), 1500, 90, true);
-    Form1->Timer3Timer();
-    QVERIFY(Form4->isVisible());
-    QCOMPARE(Form4->auswertung().urteil, Auswertung::Urteil::Sicher);
-    QCOMPARE(Form4->auswertung().aufsetzen, Form1->velocity);
-    QVERIFY(!Form4->Kennzahlen->cell(TForm4::Note, 1).isEmpty());
-    if (directory) {
-        QVERIFY(!Form4->ausgabeBestwert->caption().contains(QStringLiteral("Neuer Bestwert")));
-        QVERIFY(QDir().rmdir(path));
-    } else {
-        // A file that could be written holds the new best.
-        QVERIFY(bestwertLesen(QStringLiteral("Mars")));
     }
 }
 
